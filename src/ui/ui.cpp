@@ -1,0 +1,4 @@
+// The windows' sources come from the module files listed in CMakeLists.txt.
+namespace calculo {
+int UiLibraryAnchor() { return 0; }
+}
