@@ -1,0 +1,123 @@
+// make-pictures: draws every picture, the pointing cursor and the icon of the game.
+//
+//   cmake --build <build> --target make-pictures
+//   QT_QPA_PLATFORM=offscreen <build>/bin/make-pictures resources/pictures
+//   QT_QPA_PLATFORM=offscreen <build>/bin/make-pictures --check resources/pictures
+//
+// Writes all files into the given folder (created if missing), reads each one back and
+// checks it: exact size, palette where one is required, the wave strip's crests, the
+// cursor's three values and hot spot, the glyphs' transparent ground, the check mark's
+// flat edge. With --check it writes nothing and only checks the files already there.
+// Exit code 0 when every file passes, 1 otherwise, 2 on bad usage. The drawing uses no
+// clock and no unseeded randomness, so a rerun with the same fonts gives the same bytes.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "checks.h"
+#include "pictures.h"
+
+namespace {
+
+using pictures::CheckBorder;
+using pictures::CheckGlyphGround;
+using pictures::CheckOneBitAlpha;
+using pictures::CheckPalette;
+
+struct Output {
+  QString file;
+  std::function<QImage()> draw;
+  QSize size;
+  std::function<QStringList(const QImage&)> check = [](const QImage&) { return QStringList(); };
+};
+
+// The 1x picture and its 2x twin share a painter.
+void AddWithDouble(std::vector<Output>& list, const QString& name, std::function<QImage(int)> draw,
+                   QSize size, std::function<QStringList(const QImage&)> check) {
+  list.push_back({name + ".png", [draw] { return draw(1); }, size, check});
+  list.push_back({name + "@2x.png", [draw] { return draw(2); }, size * 2, check});
+}
+
+std::vector<Output> AllOutputs() {
+  using namespace pictures;
+  std::vector<Output> list;
+  list.push_back({"marmol.png", Marble, {128, 128}, [](const QImage& i) { return CheckPalette(i, 16); }});
+  AddWithDouble(list, "cabecera", Banner, {481, 59}, [](const QImage& i) { return CheckPalette(i, 256); });
+  AddWithDouble(list, "check", CheckMark, {100, 100},
+                [](const QImage& i) { return CheckBorder(i, kCheckGround); });
+  AddWithDouble(list, "juegoterminado", GameOver, {150, 60},
+                [](const QImage& i) { return CheckPalette(i, 256); });
+  list.push_back({"cenefa.png", WaveStrip, {600, 14}, [](const QImage& i) {
+                    return CheckPalette(i, 16) + CheckWaveStrip(i);
+                  }});
+  AddWithDouble(list, "pausa", PauseGlyph, {29, 29},
+                [](const QImage& i) { return CheckGlyphGround(i, kPauseGround); });
+  AddWithDouble(list, "play", PlayGlyph, {29, 29}, [](const QImage& i) {
+    return CheckPalette(i, 256) + CheckGlyphGround(i, kPlayGround);
+  });
+  AddWithDouble(list, "casa", HouseGlyph, {24, 24},
+                [](const QImage& i) { return CheckGlyphGround(i, kHouseGround); });
+  list.push_back({"acerca_fondo.png", AboutBackground, {384, 288},
+                  [](const QImage& i) { return CheckPalette(i, 16); }});
+  list.push_back({"logo.png", Logo, {49, 49}});
+  list.push_back({"aceptar.png", [] { return AcceptButton(false); }, {106, 39}});
+  list.push_back({"aceptar_lit.png", [] { return AcceptButton(true); }, {106, 39}});
+  list.push_back({"apuntando.png", PointingCursor, {32, 32}, CheckCursor});
+  list.push_back({"mainicon.png", [] { return AppIcon(32); }, {32, 32}, CheckOneBitAlpha});
+  list.push_back({"mainicon@2x.png", [] { return AppIcon(64); }, {64, 64}});
+  for (int size : {64, 128, 256}) {
+    list.push_back({QStringLiteral("mainicon-%1.png").arg(size), [size] { return AppIcon(size); }, {size, size}});
+  }
+  return list;
+}
+
+// Writes one picture (unless only checking), reads it back and checks it; returns its
+// problems.
+QStringList WriteAndCheck(const QDir& folder, const Output& out, bool write) {
+  const QString path = folder.filePath(out.file);
+  if (write) {
+    QImageWriter writer(path, "png");
+    if (!writer.write(out.draw())) return {QStringLiteral("cannot be written: %1").arg(writer.errorString())};
+  }
+  QImage back(path, "png");
+  back.setDevicePixelRatio(1);  // a name ending in @2x makes Qt report a ratio of 2
+  QStringList problems = pictures::CheckSize(back, out.size);
+  if (problems.isEmpty()) problems += out.check(back);
+  return problems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const bool checkOnly = args.size() == 3 && args[1] == QStringLiteral("--check");
+  if (args.size() != 2 && !checkOnly) {
+    std::fprintf(stderr, "usage: make-pictures [--check] <folder>\n");
+    return 2;
+  }
+  QDir folder(args.last());
+  if (!checkOnly && !folder.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "cannot create %s\n", qPrintable(args.last()));
+    return 1;
+  }
+  int failures = 0;
+  for (const Output& out : AllOutputs()) {
+    const QStringList problems = WriteAndCheck(folder, out, !checkOnly);
+    std::fflush(stdout);  // keep each file's problems next to its line
+    for (const QString& p : problems.mid(0, 10)) {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(out.file), qPrintable(p));
+    }
+    if (problems.size() > 10) std::fprintf(stderr, "%s: ... %d more\n", qPrintable(out.file), int(problems.size()) - 10);
+    failures += !problems.isEmpty();
+    std::printf("%-24s %s\n", qPrintable(out.file), problems.isEmpty() ? "ok" : "FAILED");
+  }
+  return failures == 0 ? 0 : 1;
+}
