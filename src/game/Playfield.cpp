@@ -1,0 +1,95 @@
+// The window's handlers: reset, start, finish, pause, play and the check-mark
+// timer. The rules they call are in PlayfieldRules.cpp.
+
+#include "game/Playfield.h"
+
+#include "game/Cues.h"
+
+namespace game {
+
+std::string_view StateName(State state) {
+  switch (state) {
+    case State::Idle: return "Idle";
+    case State::Playing: return "Playing";
+    case State::Paused: return "Paused";
+    case State::Finished: return "Finished";
+    case State::Over: return "Over";
+  }
+  return "Idle";
+}
+
+Playfield::Playfield(GameHost& host, Random& random) : host_(host), random_(random) {}
+
+void Playfield::FormShow() {
+  ButtonTerminarClick();
+  random_.Reseed();
+  for (Column& column : columns_) column.top = -kLabelHeight;
+  waterHeight_ = kResetWaterHeight;
+  fallStep_ = 1;
+  for (int k = 1; k <= kColumnCount; ++k) NewColumnSpeed(k);
+  gameOverVisible_ = false;
+  solved_ = "0";
+  lost_ = "0";
+  timerAgua_ = true;
+  // Cuts off the JUBILO of the finish routine at once.
+  host_.PlayCue(cue::kRedoble);
+  state_ = State::Idle;
+}
+
+void Playfield::BtnComenzarClick() {
+  FormShow();
+  answerHit_ = false;
+  columnTimers_ = true;
+  // Each label gets its own operation, with the settings read for each one.
+  for (int k = 1; k <= kColumnCount; ++k) {
+    NewOperation(k);
+    At(k).color = kLabelBlue;
+  }
+  ShowGameControls();
+  downSpeedButton_ = SpeedButton::Play;
+  state_ = State::Playing;
+}
+
+void Playfield::ButtonTerminarClick() {
+  host_.PlayCue(cue::kJubilo);
+  columnTimers_ = false;
+  ShowIdleControls();
+  if (state_ == State::Playing || state_ == State::Paused) state_ = State::Finished;
+}
+
+void Playfield::SpeedBtnPausaClick() {
+  columnTimers_ = false;
+  downSpeedButton_ = SpeedButton::Pausa;
+  host_.PlayCue(cue::kPausa);
+  if (state_ == State::Playing) state_ = State::Paused;
+}
+
+void Playfield::SpeedBtnPlayClick() {
+  columnTimers_ = true;
+  downSpeedButton_ = SpeedButton::Play;
+  host_.PlayCue(cue::kJejeje);
+  if (state_ == State::Paused) state_ = State::Playing;
+}
+
+void Playfield::TimerCheckTimer() {
+  timerCheck_ = false;
+  for (Column& column : columns_) column.check.visible = false;
+}
+
+void Playfield::ShowIdleControls() {
+  settingsVisible_ = true;
+  comenzarVisible_ = true;
+  terminarVisible_ = false;
+  acercaVisible_ = true;
+  speedButtonsVisible_ = false;
+}
+
+void Playfield::ShowGameControls() {
+  settingsVisible_ = false;
+  comenzarVisible_ = false;
+  terminarVisible_ = true;
+  acercaVisible_ = false;
+  speedButtonsVisible_ = true;
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#pragma once
+
+// The whole state of a game and every step that changes it, without a window.
+// The main window calls one step per event (a click, a timer tick, a typed
+// character) and then mirrors the getters onto its controls. Each step runs its
+// rules in their fixed order, asking the host for settings and cues as it goes.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/GameHost.h"
+#include "game/Geometry.h"
+#include "game/Random.h"
+#include "game/TypedAnswer.h"
+
+namespace game {
+
+// Idle: before the first game. Playing and Paused: a game runs. Finished: the
+// player ended it. Over: the water filled the playfield.
+enum class State { Idle, Playing, Paused, Finished, Over };
+std::string_view StateName(State state);
+
+// The two grouped speed buttons: at most one is down.
+enum class SpeedButton { None, Pausa, Play };
+
+struct CheckMark {
+  bool visible = false;
+  int left = 0;
+  int top = 0;
+};
+
+// One falling column. The caption is what the player sees; the tag is the
+// expected answer. top is in playfield coordinates; left and height are fixed.
+struct Column {
+  int top = kLayoutLabelTop;
+  std::string caption = "xxxxxx";
+  std::int32_t tag = 0;
+  std::uint32_t color = kLabelBlue;
+  int speed = 0;  // pixels per tick, 1..10 once the first reset has drawn it
+  CheckMark check;
+};
+
+class Playfield {
+ public:
+  // Leaves everything as the window is right after creation: labels at the
+  // layout's top with tag 0 and caption "xxxxxx", water 175, counters "0",
+  // all timers off, the idle controls shown, no speed button down.
+  // Both references must outlive the playfield.
+  Playfield(GameHost& host, Random& random);
+
+  // --- The window's handlers ---------------------------------------------
+  // The reset: finish routine, reseed, labels above the top, water 25, fall
+  // step 1, five speeds, counters "0", wave timer on; cues JUBILO, REDOBLE.
+  void FormShow();
+  // Reset, then five timers on and five new operations; the game controls.
+  void BtnComenzarClick();
+  // The finish routine (also run by the reset and by game over): cue JUBILO,
+  // column timers off, idle controls back. Leaves everything else as it is.
+  void ButtonTerminarClick();
+  void SpeedBtnPausaClick();
+  void SpeedBtnPlayClick();
+  // Turns TimerCheck off and hides all five check marks.
+  void TimerCheckTimer();
+  // A tick of column k's timer (k = 1..5); other k are ignored.
+  void ColumnTick(int k);
+  // A character typed into the window, in any state: matched against the five
+  // expected results; after any hit the typed text is emptied.
+  void KeyPress(unsigned char c);
+
+  // --- Rule steps (k = 1..5; other k are ignored) -------------------------
+  void NewColumnSpeed(int k);
+  void ColumnLost(int k);
+  void ColumnHit(int k);
+  void RaiseWater();
+  void GameOver();
+
+  // --- What the window mirrors -------------------------------------------
+  const std::array<Column, kColumnCount>& Columns() const { return columns_; }
+  const Column& Col(int k) const { return columns_.at(static_cast<std::size_t>(k - 1)); }
+  int FallStep() const { return fallStep_; }
+  const std::string& TypedText() const { return typed_.Text(); }
+  bool AnswerHit() const { return answerHit_; }
+  int WaterHeight() const { return waterHeight_; }
+  int WaterPanelTop() const { return WaterTop(waterHeight_); }
+  const std::string& SolvedText() const { return solved_; }
+  const std::string& LostText() const { return lost_; }
+
+  bool ColumnTimersEnabled() const { return columnTimers_; }
+  bool TimerCheckEnabled() const { return timerCheck_; }
+  bool TimerAguaEnabled() const { return timerAgua_; }
+
+  bool GameOverVisible() const { return gameOverVisible_; }
+  bool SettingsVisible() const { return settingsVisible_; }
+  bool SettingsEnabled() const { return settingsEnabled_; }
+  bool ComenzarVisible() const { return comenzarVisible_; }
+  bool TerminarVisible() const { return terminarVisible_; }
+  bool AcercaVisible() const { return acercaVisible_; }
+  // SpeedBtnPausa and SpeedBtnPlay are always shown and hidden together.
+  bool SpeedButtonsVisible() const { return speedButtonsVisible_; }
+  SpeedButton DownSpeedButton() const { return downSpeedButton_; }
+
+  State CurrentState() const { return state_; }
+
+ private:
+  static bool ValidColumn(int k) { return k >= 1 && k <= kColumnCount; }
+  Column& At(int k) { return columns_[static_cast<std::size_t>(k - 1)]; }
+  void NewOperation(int k);
+  void ShowIdleControls();
+  void ShowGameControls();
+
+  GameHost& host_;
+  Random& random_;
+
+  std::array<Column, kColumnCount> columns_{};
+  int fallStep_ = 1;
+  TypedAnswer typed_;
+  bool answerHit_ = false;
+  int waterHeight_ = kLayoutWaterHeight;
+  std::string solved_ = "0";
+  std::string lost_ = "0";
+
+  bool columnTimers_ = false;
+  bool timerCheck_ = false;
+  bool timerAgua_ = false;
+
+  bool gameOverVisible_ = false;
+  bool settingsVisible_ = true;
+  bool settingsEnabled_ = true;
+  bool comenzarVisible_ = true;
+  bool terminarVisible_ = false;
+  bool acercaVisible_ = true;
+  bool speedButtonsVisible_ = false;
+  SpeedButton downSpeedButton_ = SpeedButton::None;
+
+  State state_ = State::Idle;
+};
+
+}  // namespace game

@@ -1,0 +1,93 @@
+// The rules of play: a column's fall, losses, hits, the water and the end of a
+// game, and the matching of typed characters against the expected results.
+
+#include <utility>
+
+#include "game/Cues.h"
+#include "game/Operation.h"
+#include "game/Playfield.h"
+#include "game/Rules.h"
+
+namespace game {
+
+void Playfield::NewOperation(int k) {
+  // Kind before max: both are read afresh for every operation.
+  const int kind = host_.OperationKind();
+  const int max = host_.MaxOperand();
+  Operation operation = MakeOperation(random_, kind, max);
+  Column& column = At(k);
+  column.caption = std::move(operation.text);
+  column.tag = operation.result;
+}
+
+void Playfield::NewColumnSpeed(int k) {
+  if (!ValidColumn(k)) return;
+  At(k).speed = DrawColumnSpeed(random_, host_.Level());
+}
+
+void Playfield::ColumnTick(int k) {
+  if (!ValidColumn(k)) return;
+  fallStep_ = FallStepFor(ReadCounter(solved_) - ReadCounter(lost_));
+  Column& column = At(k);
+  column.top += column.speed + fallStep_;
+  if (ReachedWater(column.top, waterHeight_)) ColumnLost(k);
+}
+
+void Playfield::ColumnLost(int k) {
+  if (!ValidColumn(k)) return;
+  Column& column = At(k);
+  column.color = kLabelBlue;
+  column.top = -kLabelHeight;
+  NewOperation(k);
+  IncrementCounter(lost_);
+  // May end the game; the loss then still finishes its own steps.
+  RaiseWater();
+  NewColumnSpeed(k);
+  host_.PlayCue(cue::kFallo);
+}
+
+void Playfield::ColumnHit(int k) {
+  if (!ValidColumn(k)) return;
+  Column& column = At(k);
+  column.check = CheckMark{true, kLabelLefts[static_cast<std::size_t>(k - 1)] + kCheckOffsetX,
+                           column.top + kCheckOffsetY};
+  // A running check-mark timer keeps its period: one tick hides every mark.
+  timerCheck_ = true;
+  column.color = kLabelBlue;
+  column.top = -kLabelHeight;
+  NewOperation(k);
+  IncrementCounter(solved_);
+  answerHit_ = true;
+  NewColumnSpeed(k);
+}
+
+void Playfield::RaiseWater() {
+  waterHeight_ += kWaterRise;
+  if (waterHeight_ >= kPlayfieldHeight) GameOver();
+}
+
+void Playfield::GameOver() {
+  columnTimers_ = false;
+  gameOverVisible_ = true;
+  waterHeight_ = kGameOverWaterHeight;
+  settingsEnabled_ = true;
+  ButtonTerminarClick();
+  state_ = State::Over;
+}
+
+void Playfield::KeyPress(unsigned char c) {
+  typed_.Append(c);
+  // Each column is tested once, with the tag it holds when its turn comes.
+  for (int k = 1; k <= kColumnCount; ++k) {
+    if (typed_.Contains(static_cast<std::size_t>(k - 1), At(k).tag)) {
+      ColumnHit(k);
+      host_.PlayCue(cue::kAciertoJuego);
+    }
+  }
+  if (answerHit_) {
+    typed_.Clear();
+    answerHit_ = false;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/Rules.h"
+
+#include <charconv>
+#include <limits>
+
+#include "game/Geometry.h"
+
+namespace game {
+
+int FallStepFor(std::int64_t d) {
+  std::int64_t s = (d / 10 + 1) / 3;  // both divisions truncate toward zero
+  if (s < 1) s = 1;
+  // Only a difference of billions could go past this; keep the sum with the
+  // speed well inside int.
+  constexpr std::int64_t kLargest = std::numeric_limits<int>::max() / 4;
+  return static_cast<int>(s < kLargest ? s : kLargest);
+}
+
+bool ReachedWater(int labelTop, int waterHeight) {
+  return labelTop + kLabelHeight / 2 >= WaterLine(waterHeight);
+}
+
+int DrawColumnSpeed(Random& random, int level) {
+  if (level <= 0) return 1;
+  if (level == 1) return random.R(5) + 1;
+  return random.R(10) + 1;
+}
+
+std::int64_t ReadCounter(const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return 0;
+  return value;
+}
+
+void IncrementCounter(std::string& text) {
+  const std::int64_t value = ReadCounter(text);
+  text = std::to_string(value < std::numeric_limits<std::int64_t>::max() ? value + 1 : value);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+// The small arithmetic of the rules of play, free of any playfield state.
+
+#include <cstdint>
+#include <string>
+
+#include "game/Random.h"
+
+namespace game {
+
+// Extra pixels per tick for every column, from solved minus lost:
+// 1 below 50 (and for any negative difference), then (d/10 + 1)/3:
+// 2 from 50, 3 from 80, 4 from 110, one more every further 30.
+int FallStepFor(std::int64_t solvedMinusLost);
+
+// A label is lost once its middle (top + half its height, rounded down)
+// reaches the water line: at or below it, not only past it.
+bool ReachedWater(int labelTop, int waterHeight);
+
+// A column's speed by level: "Novato" 1 without a draw, "Normal" R(5)+1,
+// "Experto" R(10)+1. Levels below 0 count as "Novato", above 2 as "Experto".
+int DrawColumnSpeed(Random& random, int level);
+
+// The counters live as decimal text, as the labels show them; these read and
+// step that text. Text that is not a number reads as 0.
+std::int64_t ReadCounter(const std::string& text);
+void IncrementCounter(std::string& text);
+
+}  // namespace game
