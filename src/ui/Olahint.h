@@ -1,0 +1,193 @@
+#pragma once
+
+// Balloon hints: the hint settings component TOlaHint, which makes TNewHint the
+// hint window of the whole application, and the balloon window TNewHint itself.
+
+#include <cstdint>
+#include <functional>
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include "toolkit/hints/HintWindow.h"
+
+class QScreen;
+
+namespace calculo {
+
+// A colour as 0x00BBGGRR, or 0x80000000 plus a system colour index.
+using TColor = std::uint32_t;
+inline constexpr TColor kDesktopColor = 0x80000001;
+QColor ColorFromTColor(TColor color);
+
+// Where the balloon lies relative to the pointer, and so at which end its tail is.
+enum THintDirection : std::uint8_t { hdUpRight = 0, hdUpLeft, hdDownRight, hdDownLeft };
+
+inline bool IsUpDirection(THintDirection d) { return d == hdUpRight || d == hdUpLeft; }
+
+// A font as the balloon draws its text: the face and the colour of the text.
+struct THintFont {
+  QFont Font;
+  TColor Color = 0;
+  bool operator==(const THintFont&) const = default;
+};
+
+// "MS Sans Serif", 10 points (13 pixels on the 96-dpi screen the game is laid out
+// for), bold and nothing else, blue.
+THintFont DefaultHintFont();
+
+// Lets the program pick the direction of one balloon: HintDirection arrives holding
+// the settings' direction; what the handler leaves in it is this balloon's preferred
+// direction. HintControl is the control under the pointer, or none.
+using TOnSelectHintDirection =
+    std::function<void(QWidget* HintControl, THintDirection& HintDirection)>;
+
+// The look of the program's balloon hints. Creating one (owned by the main window)
+// switches the whole application over to balloons; the balloon window finds it among
+// the main window's children at every activation and paint.
+class TOlaHint : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr THintDirection kDefaultHintDirection = hdUpRight;
+  static constexpr TColor kDefaultHintColor = 0x0000FFFF;        // yellow
+  static constexpr TColor kDefaultHintShadowColor = 0x00800080;  // purple
+  static constexpr int kDefaultHintPauseTime = 600;
+
+  explicit TOlaHint(QObject* owner);
+  ~TOlaHint() override;
+
+  THintDirection HintDirection() const { return FHintDirection; }
+  void SetHintDirection(THintDirection value) { FHintDirection = value; }
+  TColor HintColor() const { return FHintColor; }
+  void SetHintColor(TColor value) { FHintColor = value; }
+  TColor HintShadowColor() const { return FHintShadowColor; }
+  void SetHintShadowColor(TColor value) { FHintShadowColor = value; }
+
+  // Writing copies the font (the caller keeps its own), gives it to the live balloon
+  // window for measuring and makes the application create its hint window anew.
+  const THintFont& HintFont() const { return FHintFont; }
+  void SetHintFont(const THintFont& value);
+
+  // Writing a new value also sets the application's hint pause; writing the value
+  // already held does nothing at all.
+  int HintPauseTime() const { return FHintPauseTime; }
+  void SetHintPauseTime(int value);
+
+  const TOnSelectHintDirection& OnSelectHintDirection() const { return FOnSelectHintDirection; }
+  void SetOnSelectHintDirection(TOnSelectHintDirection value) {
+    FOnSelectHintDirection = std::move(value);
+  }
+
+  // Copies HintFont into the measuring font of the live balloon window, if any.
+  void ApplyHintFont();
+  // Makes TNewHint the application's hint window class and renews the live window.
+  void InstallHintWindow();
+  // Run once stored settings have been read into the component.
+  virtual void Loaded();
+
+ private:
+  void RenewHintWindow();
+
+  THintDirection FHintDirection = kDefaultHintDirection;
+  TColor FHintColor = kDefaultHintColor;
+  TColor FHintShadowColor = kDefaultHintShadowColor;
+  THintFont FHintFont;
+  int FHintPauseTime = kDefaultHintPauseTime;
+  TOnSelectHintDirection FOnSelectHintDirection;
+};
+
+// The placement of one balloon by the room on the screen. Coordinates are screen
+// pixels with the screen's top-left corner at (0, 0); the activation rectangle is
+// the measured hint text grown by the application's margins (only its size counts).
+//
+// Each routine takes its own direction, tests the room to its side and then above
+// or below, and hands the pointer on to the next routine when a test fails. When no
+// direction fits on some axis, the routines would hand over to each other for ever;
+// the placer notices the second entry into a routine and instead places the balloon
+// on the side with less overflow, moved onto the screen along that axis.
+class TBalloonPlacer {
+ public:
+  TBalloonPlacer(const QSize& screen, const QRect& activation);
+
+  // Starts at the routine of `preferred`; afterwards ChosenDirection and HintPos
+  // (the window's top-left corner) hold the result.
+  void Place(THintDirection preferred, const QPoint& pointer);
+
+  THintDirection ChosenDirection = hdUpRight;
+  QPoint HintPos;
+  QRect UpBox;    // tw + 16 by th + 20: the up windows' height, 10 less than their width
+  QRect DownBox;  // tw + 16 by th + 29
+
+ private:
+  void PlaceUpRight(const QPoint& p);
+  void PlaceUpLeft(const QPoint& p);
+  void PlaceDownRight(const QPoint& p);
+  void PlaceDownLeft(const QPoint& p);
+  bool Enter(THintDirection direction, const QPoint& p);
+  void PlaceWithoutFit(const QPoint& p);
+
+  QSize screen_;
+  THintDirection preferred_ = hdUpRight;
+  unsigned entered_ = 0;
+};
+
+// The balloon window's size for an activation rectangle of `text` size and a direction.
+QSize BalloonSize(const QSize& text, THintDirection direction);
+
+// The application's hint window once TOlaHint is installed: a speech balloon drawn
+// over a capture of the screen beneath it, so that the rectangular window shows only
+// the balloon. It never takes activation, the focus or the mouse.
+class TNewHint : public toolkit::THintWindow {
+  Q_OBJECT
+ public:
+  TNewHint();
+  ~TNewHint() override;
+
+  void ActivateHint(const QRect& rect, const QString& text) override;
+
+  // The TOlaHint among the main window's children, or none.
+  static TOlaHint* FindSettings();
+  // Reads the pointer, asks the settings' event for this balloon's direction and
+  // places the balloon; leaves the result in ChosenDirection() and HintPos().
+  void ChooseDirection(const QRect& rect);
+
+  TOlaHint* Settings() const { return settings_; }
+  THintDirection Direction() const { return direction_; }
+  THintDirection ChosenDirection() const { return chosenDirection_; }
+  QPoint HintPos() const { return hintPos_; }
+  // The capture with the balloon drawn over it, as last composed.
+  const QImage& HintBitmap() const { return hintBitmap_; }
+  // False while the window shows over a transparent background because the
+  // platform refused to capture the screen.
+  bool ShowsCapture() const { return showsCapture_; }
+
+  // How the screen beneath is captured: `area` is in the screen's own coordinates.
+  // A null result means the platform refused. Tests replace it; an empty function
+  // restores the real capture.
+  using ScreenCapture = std::function<QPixmap(QScreen* screen, const QRect& area)>;
+  static void SetScreenCapture(ScreenCapture capture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CaptureBeneath(QScreen* screen);
+  void UseTranslucentBackground();
+  void ComposeBalloon();
+
+  QPointer<TOlaHint> settings_;
+  THintDirection direction_ = hdUpRight;
+  THintDirection chosenDirection_ = hdUpRight;
+  QPoint hintPos_;
+  QImage hintBitmap_;
+  bool showsCapture_ = true;
+};
+
+}  // namespace calculo
