@@ -1,0 +1,105 @@
+#include "toolkit/Cursors.h"
+
+#include <QBitmap>
+#include <QEvent>
+#include <QPixmap>
+#include <QWidget>
+#include <map>
+
+namespace toolkit {
+
+namespace {
+
+constexpr const char* kCursorProperty = "calculoCursor";
+
+std::map<int, QCursor>& Table() {
+  static std::map<int, QCursor> table;
+  return table;
+}
+
+bool IsBuiltIn(int id, Qt::CursorShape& shape) {
+  switch (id) {
+    case Cursors::kArrow: shape = Qt::ArrowCursor; return true;
+    case Cursors::kCross: shape = Qt::CrossCursor; return true;
+    case Cursors::kIBeam: shape = Qt::IBeamCursor; return true;
+    case Cursors::kHourGlass: shape = Qt::WaitCursor; return true;
+    case Cursors::kHelp: shape = Qt::WhatsThisCursor; return true;
+    case Cursors::kHandPoint: shape = Qt::PointingHandCursor; return true;
+    default: return false;
+  }
+}
+
+bool HasShape(const QCursor& cursor) {
+  if (cursor.shape() != Qt::BitmapCursor) return true;
+  return !cursor.pixmap().isNull() || !cursor.bitmap().isNull();
+}
+
+void Apply(QWidget* control) {
+  const int id = CursorIdOf(control);
+  if (id == Cursors::kDefault)
+    control->unsetCursor();
+  else
+    control->setCursor(Cursors::Lookup(id));
+}
+
+// Looks the number up whenever the pointer enters a control.
+class EnterWatcher : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter)
+      if (auto* w = qobject_cast<QWidget*>(watched)) Apply(w);
+    return false;
+  }
+};
+
+EnterWatcher* Watcher() {
+  static EnterWatcher* watcher = new EnterWatcher;  // lives as long as the process
+  return watcher;
+}
+
+}  // namespace
+
+void Cursors::Register(int id, const QCursor& cursor) {
+  if (!HasShape(cursor)) {
+    Unregister(id);
+    return;
+  }
+  Table()[id] = cursor;
+}
+
+void Cursors::Register(int id, const QPixmap& picture, QPoint hotSpot) {
+  if (picture.isNull()) {
+    Unregister(id);
+    return;
+  }
+  Register(id, QCursor(picture, hotSpot.x(), hotSpot.y()));
+}
+
+void Cursors::Unregister(int id) { Table().erase(id); }
+
+bool Cursors::Has(int id) {
+  Qt::CursorShape shape;
+  return IsBuiltIn(id, shape) || Table().count(id) > 0;
+}
+
+QCursor Cursors::Lookup(int id) {
+  auto it = Table().find(id);
+  if (it != Table().end()) return it->second;
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  IsBuiltIn(id, shape);
+  return QCursor(shape);
+}
+
+void SetCursorId(QWidget* control, int id) {
+  control->setProperty(kCursorProperty, id);
+  control->removeEventFilter(Watcher());
+  control->installEventFilter(Watcher());
+  Apply(control);
+}
+
+int CursorIdOf(const QWidget* control) {
+  const QVariant v = control->property(kCursorProperty);
+  return v.isValid() ? v.toInt() : Cursors::kDefault;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,232 @@
+#include "toolkit/Form.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "toolkit/BitBtn.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Fonts.h"
+
+namespace toolkit {
+
+namespace {
+
+QPointer<Form>& MainFormRef() {
+  static QPointer<Form> main;
+  return main;
+}
+
+constexpr Qt::KeyboardModifiers kDialogModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool CanPress(const BitBtn* button) { return button && button->isVisible() && button->isEnabled(); }
+
+// Keys that type a character even where the platform gives no text.
+char FallbackCharacter(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+Form* MainForm() { return MainFormRef().data(); }
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+  if (!MainFormRef()) MainFormRef() = this;
+  ApplyWindowFlags();
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, classic::kFace);
+  pal.setColor(QPalette::Button, classic::kFace);
+  pal.setColor(QPalette::WindowText, classic::kWindowText);
+  pal.setColor(QPalette::ButtonText, classic::kWindowText);
+  setPalette(pal);
+  setFont(MakeFont(QStringLiteral("MS Sans Serif"), -11));
+  qApp->installEventFilter(this);
+  // The default button's outline follows the focus.
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) {
+    for (BitBtn* button : findChildren<BitBtn*>()) button->update();
+  });
+}
+
+Form::~Form() {
+  // Our controls go after this body; nothing of ours may run meanwhile.
+  qApp->removeEventFilter(this);
+  disconnect(focusWatch_);
+  if (modalLoop_) modalLoop_->exit();
+}
+
+void Form::SetClientSize(int width, int height) { setFixedSize(width, height); }
+
+void Form::SetBorder(Border border) {
+  border_ = border;
+  ApplyWindowFlags();
+}
+
+void Form::ApplyWindowFlags() {
+  Qt::WindowFlags flags = Qt::Window;
+  if (border_ == Border::None)
+    flags |= Qt::FramelessWindowHint;
+  else
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  const bool visible = isVisible();
+  setWindowFlags(flags);
+  if (visible) show();
+}
+
+void Form::SetColor(const QColor& colour) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, colour);
+  setPalette(pal);
+}
+
+void Form::SetFontColor(const QColor& colour) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, colour);
+  pal.setColor(QPalette::ButtonText, colour);
+  setPalette(pal);
+}
+
+int Form::ShowModal() {
+  if (modalLoop_) return modalResult_;
+  modalResult_ = 0;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+  QPointer<Form> self(this);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  if (!self) return 2;
+  modalLoop_ = nullptr;
+  setWindowModality(Qt::NonModal);
+  return modalResult_ != 0 ? modalResult_ : 2;
+}
+
+void Form::SetModalResult(int result) {
+  modalResult_ = result;
+  if (result != 0 && modalLoop_) hide();
+}
+
+BitBtn* Form::ActiveDefaultButton() const {
+  const auto* focused = qobject_cast<BitBtn*>(QApplication::focusWidget());
+  if (focused && focused->window() == this && CanPress(focused)) return const_cast<BitBtn*>(focused);
+  for (BitBtn* button : findChildren<BitBtn*>())
+    if (button->Default() && CanPress(button)) return button;
+  return nullptr;
+}
+
+BitBtn* Form::ActiveCancelButton() const {
+  for (BitBtn* button : findChildren<BitBtn*>())
+    if (button->Cancel() && CanPress(button)) return button;
+  return nullptr;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  // A key press that a control ignores is passed to its parents as the same
+  // event object; that is one key, previewed once. Any other event in between
+  // means a new key.
+  const bool samePress = event == lastKeyEvent_ && event->type() == QEvent::KeyPress;
+  if (!samePress) lastKeyEvent_ = nullptr;
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  auto* receiver = static_cast<QWidget*>(watched);
+  if (receiver->window() != this) return false;
+  if (samePress && lastKeyReceiver_ && receiver->isAncestorOf(lastKeyReceiver_)) {
+    lastKeyReceiver_ = receiver;
+    return false;
+  }
+  lastKeyEvent_ = event;
+  lastKeyReceiver_ = receiver;
+  return HandleKeyPress(static_cast<QKeyEvent*>(event));
+}
+
+bool Form::HandleKeyPress(QKeyEvent* event) {
+  if (PressDialogButton(event)) {
+    event->accept();
+    return true;
+  }
+  if (keyPreview_) PreviewCharacters(event);
+  return false;
+}
+
+bool Form::PressDialogButton(const QKeyEvent* event) {
+  if (event->modifiers() & kDialogModifiers) return false;
+  BitBtn* button = nullptr;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    button = ActiveDefaultButton();
+  else if (event->key() == Qt::Key_Escape)
+    button = ActiveCancelButton();
+  if (!button) return false;
+  button->click();
+  return true;
+}
+
+void Form::PreviewCharacters(const QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  const bool ctrl = mods & Qt::ControlModifier;
+  // Alt combinations are menu keys, and Tab moves the focus: neither types.
+  if ((mods & Qt::AltModifier) && !ctrl) return;
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !ctrl) return;
+  QList<uint> codes = event->text().toUcs4();
+  if (codes.isEmpty()) {
+    if (const char c = FallbackCharacter(event->key())) codes.append(uchar(c));
+  }
+  // Let the handler close or destroy the window without surprising us.
+  QPointer<Form> self(this);
+  for (uint code : codes) {
+    char c = code <= 0xFF ? char(uchar(code)) : '?';
+    // Ctrl with a letter types its control code, wherever the platform did not.
+    if (ctrl && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) c = char(c & 0x1F);
+    FormKeyPress(c);
+    if (!self) return;
+    emit keyTyped(c);
+    if (!self) return;
+  }
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A window restored from the task bar is not being shown anew.
+  if (event->spontaneous()) return;
+  if (!centred_) {
+    centred_ = true;
+    CentreOnScreen();
+  }
+  FormShow();
+  emit shown();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous() && modalLoop_) modalLoop_->exit();
+}
+
+void Form::CentreOnScreen() {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // The frame is counted where the platform already knows it.
+  const QRect area = screen->geometry();
+  const QSize outer = frameGeometry().size().expandedTo(size());
+  move(area.left() + (area.width() - outer.width()) / 2,
+       area.top() + (area.height() - outer.height()) / 2);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && focused != this && focused->window() == this &&
+      (!focused->isVisible() || !focused->isEnabled())) {
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,72 @@
+#include "toolkit/Image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolkit/Control.h"
+#include "toolkit/Pictures.h"
+
+namespace toolkit {
+
+Image::Image(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  MarkGraphic(this);
+}
+
+void Image::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  AdjustSize();
+  update();
+}
+
+void Image::SetPicture(const QImage& picture) { SetPicture(QPixmap::fromImage(picture)); }
+
+int Image::PictureWidth() const { return LogicalSize(picture_).width(); }
+int Image::PictureHeight() const { return LogicalSize(picture_).height(); }
+
+void Image::SetStretch(bool stretch) {
+  stretch_ = stretch;
+  update();
+}
+
+void Image::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  AdjustSize();
+}
+
+void Image::AdjustSize() {
+  if (!autoSize_ || picture_.isNull()) return;
+  const QRect now = Bounds(this);
+  SetBounds(this, now.left(), now.top(), PictureWidth(), PictureHeight());
+}
+
+bool Image::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) MarkGraphic(this);
+  return QWidget::event(event);
+}
+
+void Image::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  if (stretch_) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture_);
+  } else {
+    painter.drawPixmap(0, 0, picture_);
+  }
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+  click_.Press(event);
+  emit mousePressed(event);
+}
+
+void Image::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_.Release(this, event)) emit clicked();
+  emit mouseReleased(event);
+}
+
+}  // namespace toolkit

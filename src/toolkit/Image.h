@@ -1,0 +1,56 @@
+#pragma once
+
+// An image: a picture drawn on its parent's surface (a graphic control).
+// By default the picture is drawn unscaled at the control's top-left corner
+// and clipped to the control; Stretch scales it to the control; AutoSize
+// makes the control the picture's (logical) size whenever the picture changes.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "toolkit/ClickTracker.h"
+
+class QMouseEvent;
+
+namespace toolkit {
+
+class Image : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Image(QWidget* parent = nullptr);
+
+  // Keeps its own copy of the picture (pixmaps share their data until written).
+  void SetPicture(const QPixmap& picture);
+  void SetPicture(const QImage& picture);
+  const QPixmap& Picture() const { return picture_; }
+  int PictureWidth() const;   // logical pixels, 0 without a picture
+  int PictureHeight() const;
+
+  void SetStretch(bool stretch);
+  bool Stretch() const { return stretch_; }
+  void SetAutoSize(bool autoSize);
+  bool AutoSize() const { return autoSize_; }
+
+ signals:
+  void clicked();
+  void mousePressed(QMouseEvent* event);
+  void mouseMoved(QMouseEvent* event);
+  void mouseReleased(QMouseEvent* event);
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void AdjustSize();
+
+  QPixmap picture_;
+  bool stretch_ = false;
+  bool autoSize_ = false;
+  ClickTracker click_;
+};
+
+}  // namespace toolkit

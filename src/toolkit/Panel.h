@@ -1,0 +1,69 @@
+#pragma once
+
+// A panel: an opaque, windowed rectangle of one colour framed by an outer
+// bevel, a border of its own colour and an inner bevel, optionally inside a
+// sunken edge, with an optional centred caption. Its children lie inside:
+// aligned children share what the frame leaves free.
+//
+// The colour is the palette's Window role, so a panel without a colour of its
+// own takes its parent's, and children without one take the panel's.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "toolkit/Bevel.h"
+#include "toolkit/Control.h"
+
+class QMouseEvent;
+
+namespace toolkit {
+
+class Panel : public QWidget, public Container {
+  Q_OBJECT
+ public:
+  explicit Panel(QWidget* parent = nullptr);
+
+  void SetColor(const QColor& colour);
+  QColor Color() const;
+
+  // Defaults: outer raised, inner none, bevel width 1, border width 0, no edge.
+  void SetBevels(BevelCut outer, BevelCut inner, int bevelWidth = 1);
+  void SetBevelWidths(int outerWidth, int innerWidth);
+  void SetBorderWidth(int width);
+  void SetSunkenEdge(bool on);
+  BevelCut BevelOuter() const { return outer_; }
+  BevelCut BevelInner() const { return inner_; }
+  int FrameWidth() const;  // edge + outer bevel + border + inner bevel
+
+  void SetCaption(const QString& caption);
+  QString Caption() const { return caption_; }
+
+  QPoint ClientOrigin() const override;
+  QRect AlignRect() const override;
+
+ signals:
+  void mousePressed(QMouseEvent* event);
+  void mouseMoved(QMouseEvent* event);
+  void mouseReleased(QMouseEvent* event);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void FrameChanged();
+
+  QString caption_;
+  BevelCut outer_ = BevelCut::Raised;
+  BevelCut inner_ = BevelCut::None;
+  int outerWidth_ = 1;
+  int innerWidth_ = 1;
+  int borderWidth_ = 0;
+  bool sunkenEdge_ = false;
+};
+
+}  // namespace toolkit

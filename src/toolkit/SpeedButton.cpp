@@ -1,0 +1,117 @@
+#include "toolkit/SpeedButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolkit/Bevel.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Control.h"
+#include "toolkit/Pictures.h"
+
+namespace toolkit {
+
+SpeedButton::SpeedButton(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  MarkGraphic(this);
+}
+
+void SpeedButton::SetGlyph(const QPixmap& picture) {
+  glyph_ = TransparentGlyph(picture);
+  update();
+}
+
+void SpeedButton::SetCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void SpeedButton::SetGroupIndex(int group) {
+  group_ = group;
+  if (group_ == 0)
+    down_ = false;
+  else if (down_)
+    RaiseOthersInGroup();
+  update();
+}
+
+void SpeedButton::SetDown(bool down) {
+  if (group_ == 0) down = false;
+  if (down == down_) return;
+  if (down_ && !allowAllUp_) return;
+  down_ = down;
+  if (down_) RaiseOthersInGroup();
+  update();
+}
+
+void SpeedButton::RaiseOthersInGroup() {
+  if (!parentWidget()) return;
+  for (QObject* child : parentWidget()->children()) {
+    auto* other = qobject_cast<SpeedButton*>(child);
+    if (other && other != this && other->group_ == group_ && other->down_) {
+      other->down_ = false;
+      other->update();
+    }
+  }
+}
+
+void SpeedButton::Click() { emit clicked(); }
+
+bool SpeedButton::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) MarkGraphic(this);
+  return QWidget::event(event);
+}
+
+bool SpeedButton::DrawnDown() const { return down_ || (tracking_ && pointerInside_); }
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect r = rect();
+  const bool sunk = DrawnDown();
+  if (sunk) {
+    Frame3D(painter, r, classic::kShadow, classic::kHighlight, 1);
+    Frame3D(painter, r, classic::kDarkShadow, classic::kLight, 1);
+  } else {
+    DrawButtonEdge(painter, r, false);
+  }
+  // A button that stays down shows the classic checkered face.
+  painter.fillRect(r, classic::kFace);
+  if (down_ && !tracking_) painter.fillRect(r, QBrush(classic::kHighlight, Qt::Dense4Pattern));
+  QRect face = r;
+  if (sunk) face.translate(1, 1);
+  if (!glyph_.isNull()) {
+    const QSize g = LogicalSize(glyph_);
+    painter.drawPixmap(face.left() + (face.width() - g.width()) / 2,
+                       face.top() + (face.height() - g.height()) / 2, glyph_);
+  } else if (!caption_.isEmpty()) {
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+  }
+}
+
+void SpeedButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  tracking_ = true;
+  pointerInside_ = true;
+  update();
+}
+
+void SpeedButton::mouseMoveEvent(QMouseEvent* event) {
+  if (!tracking_) return;
+  const bool inside = rect().contains(event->position().toPoint());
+  if (inside != pointerInside_) {
+    pointerInside_ = inside;
+    update();
+  }
+}
+
+void SpeedButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !tracking_) return;
+  tracking_ = false;
+  const bool click = rect().contains(event->position().toPoint());
+  if (click && group_ != 0) SetDown(!down_);
+  update();
+  if (click) emit clicked();
+}
+
+}  // namespace toolkit

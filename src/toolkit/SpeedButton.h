@@ -1,0 +1,65 @@
+#pragma once
+
+// A speed button: a small button drawn on its parent's surface (a graphic
+// control, never focused), showing a glyph whose bottom-left pixel colour is
+// transparent.
+//
+// Buttons of one parent with the same non-zero group index form a group: at
+// most one of them is down, and putting one down raises the others. A click
+// puts a grouped button down; clicking the one that is already down leaves it
+// down (unless AllowAllUp) and still emits `clicked`. A button of group 0
+// never stays down.
+
+#include <QPixmap>
+#include <QWidget>
+
+class QMouseEvent;
+
+namespace toolkit {
+
+class SpeedButton : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SpeedButton(QWidget* parent = nullptr);
+
+  void SetGlyph(const QPixmap& picture);
+  const QPixmap& Glyph() const { return glyph_; }
+  void SetCaption(const QString& caption);
+  QString Caption() const { return caption_; }
+
+  void SetGroupIndex(int group);
+  int GroupIndex() const { return group_; }
+  void SetAllowAllUp(bool allow) { allowAllUp_ = allow; }
+  bool AllowAllUp() const { return allowAllUp_; }
+  // Refused (no change) for group 0, and for raising the down button of a
+  // group that does not allow all up.
+  void SetDown(bool down);
+  bool Down() const { return down_; }
+
+  // Emits `clicked` as a mouse click would, without changing Down.
+  void Click();
+
+ signals:
+  void clicked();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void RaiseOthersInGroup();
+  bool DrawnDown() const;
+
+  QPixmap glyph_;
+  QString caption_;
+  int group_ = 0;
+  bool allowAllUp_ = false;
+  bool down_ = false;
+  bool tracking_ = false;  // left button went down on us and is still held
+  bool pointerInside_ = false;
+};
+
+}  // namespace toolkit

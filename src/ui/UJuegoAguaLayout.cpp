@@ -1,0 +1,318 @@
+// The main window's layout: every control with its parent, place, colours,
+// font, caption, hint and first visibility, in creation order.
+
+#include <QPainter>
+#include <cstdint>
+
+#include "UJuegoAgua.h"
+#include "game/Geometry.h"
+#include "toolkit/BitBtn.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Control.h"
+#include "toolkit/Cursors.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Hint.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/RadioGroup.h"
+#include "toolkit/SpeedButton.h"
+#include "toolkit/Timer.h"
+
+namespace calculo {
+
+namespace {
+
+using toolkit::Bgr;
+using toolkit::BevelCut;
+using toolkit::MakeFont;
+using toolkit::SetBounds;
+
+// Colours, 0x00BBGGRR.
+constexpr std::uint32_t kAqua = 0xFFFF00;
+constexpr std::uint32_t kSilver = 0xC0C0C0;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlue = 0xFF0000;
+constexpr std::uint32_t kNavy = 0x800000;
+constexpr std::uint32_t kRed = 0x0000FF;
+
+const QString kComic = QStringLiteral("Comic Sans MS");
+
+constexpr int kClientWidth = 597;
+constexpr int kClientHeight = 481;
+// The playfield is as wide as five columns and its frame.
+constexpr int kPlayfieldWidth = 577;
+constexpr int kWaterWidth = kPlayfieldWidth - 2 * game::kPlayfieldFrame;
+constexpr int kWaveStripPanelHeight = 17;
+
+template <class T>
+T* Make(QWidget* parent, const char* name) {
+  auto* control = new T(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+enum class Size { Auto, Fixed };
+
+// A label sized to its text is placed by its top-left corner; the size in
+// `bounds` is only where it starts from.
+toolkit::Label* MakeLabel(QWidget* parent, const char* name, const QRect& bounds, Size size,
+                          const QString& caption, const QFont& font, std::uint32_t colour) {
+  auto* label = Make<toolkit::Label>(parent, name);
+  label->SetAutoSize(size == Size::Auto);
+  label->setFont(font);
+  label->SetFontColor(Bgr(colour));
+  SetBounds(label, bounds.left(), bounds.top(), bounds.width(), bounds.height());
+  label->SetCaption(caption);
+  return label;
+}
+
+toolkit::Image* MakeImage(QWidget* parent, const char* name, const QRect& bounds,
+                          const QString& picture) {
+  auto* image = Make<toolkit::Image>(parent, name);
+  SetBounds(image, bounds.left(), bounds.top(), bounds.width(), bounds.height());
+  image->SetPicture(toolkit::LoadPicture(picture));
+  return image;
+}
+
+toolkit::Panel* MakePanel(QWidget* parent, const char* name, const QRect& bounds) {
+  auto* panel = Make<toolkit::Panel>(parent, name);
+  panel->SetBevels(BevelCut::None, BevelCut::None);
+  SetBounds(panel, bounds.left(), bounds.top(), bounds.width(), bounds.height());
+  return panel;
+}
+
+toolkit::BitBtn* MakeButton(QWidget* parent, const char* name, const QRect& bounds,
+                            const QString& caption) {
+  auto* button = Make<toolkit::BitBtn>(parent, name);
+  SetBounds(button, bounds.left(), bounds.top(), bounds.width(), bounds.height());
+  button->SetCaption(caption);
+  return button;
+}
+
+toolkit::SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const QRect& bounds,
+                                      const QString& glyph, const QString& hint) {
+  auto* button = Make<toolkit::SpeedButton>(parent, name);
+  SetBounds(button, bounds.left(), bounds.top(), bounds.width(), bounds.height());
+  button->SetGlyph(toolkit::LoadPicture(glyph));
+  button->SetGroupIndex(1);
+  toolkit::SetHint(button, hint);
+  toolkit::SetShowHint(button, true);
+  button->hide();
+  return button;
+}
+
+toolkit::RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QRect& bounds,
+                                    const QString& caption, const QStringList& items,
+                                    int selected) {
+  auto* group = Make<toolkit::RadioGroup>(parent, name);
+  SetBounds(group, bounds.left(), bounds.top(), bounds.width(), bounds.height());
+  group->SetCaption(caption);
+  group->SetItems(items);
+  group->SetColumns(int(items.size()));
+  group->SetItemIndex(selected);
+  return group;
+}
+
+}  // namespace
+
+TFJuegoAgua::TFJuegoAgua(QWidget* parent) : Form(parent) {
+  BuildLayout();
+  FormCreate();
+}
+
+void TFJuegoAgua::BuildLayout() {
+  BuildWindow();
+  BuildBackground();
+  BuildPlayfield();
+  BuildControlPanel();
+  BuildTimers();
+}
+
+void TFJuegoAgua::BuildWindow() {
+  setObjectName(QStringLiteral("FJuegoAgua"));
+  SetCaption(QStringLiteral("Entrena tu mente con Numerilla: Cálculo mental."));
+  SetClientSize(kClientWidth, kClientHeight);
+  setFont(MakeFont(QStringLiteral("MS Sans Serif"), -11));
+  SetKeyPreview(true);
+  // Only the four controls that say so show a hint; the window itself does not.
+  toolkit::SetShowHint(this, false);
+}
+
+void TFJuegoAgua::BuildBackground() {
+  PaintBox1 = Make<toolkit::PaintBox>(this, "PaintBox1");
+  SetBounds(PaintBox1, 0, 0, kClientWidth, kClientHeight);
+  toolkit::SetAlign(PaintBox1, toolkit::Align::Client);
+  PaintBox1->OnPaint = [this](QPainter& canvas) { TileBackground(canvas); };
+
+  Label8 = MakeLabel(this, "Label8", QRect(0, 64, kClientWidth, 25), Size::Fixed,
+                     QStringLiteral("Escribe el resultado de cada operación antes de que llegue abajo"),
+                     MakeFont(kComic, -19), kNavy);
+  Label8->SetAlignment(toolkit::TextAlign::Center);
+  Label8->SetTransparent(true);
+
+  ImageMarmol = MakeImage(this, "ImageMarmol", QRect(16, 312, 41, 33), QStringLiteral("marmol.png"));
+
+  ImgCabecera = MakeImage(this, "ImgCabecera", QRect(64, 8, 481, 59), QStringLiteral("cabecera.png"));
+  ImgCabecera->SetStretch(true);
+  toolkit::SetHint(ImgCabecera, QStringLiteral("Visita nuestro sitio WEB"));
+  toolkit::SetShowHint(ImgCabecera, true);
+  toolkit::SetCursorId(ImgCabecera, toolkit::Cursors::kHelp);
+
+  PanelJuego = Make<toolkit::Panel>(this, "PanelJuego");
+  PanelJuego->SetColor(Bgr(kAqua));
+  PanelJuego->SetBevels(BevelCut::Raised, BevelCut::Lowered, 1);
+  SetBounds(PanelJuego, 8, 92, kPlayfieldWidth, game::kPlayfieldHeight);
+
+  Panel1 = Make<toolkit::Panel>(this, "Panel1");
+  Panel1->SetColor(Bgr(kSilver));
+  Panel1->SetBevels(BevelCut::Raised, BevelCut::Lowered, 1);
+  SetBounds(Panel1, 8, 384, kPlayfieldWidth, 94);
+}
+
+void TFJuegoAgua::BuildPlayfield() {
+  toolkit::Label** columns[game::kColumnCount]{&Label1, &Label2, &Label3, &Label4, &Label5};
+  const char* names[game::kColumnCount]{"Label1", "Label2", "Label3", "Label4", "Label5"};
+  for (int k = 0; k < game::kColumnCount; ++k) {
+    const QRect bounds(game::kLabelLefts[std::size_t(k)], game::kLayoutLabelTop, game::kLabelWidth,
+                       game::kLabelHeight);
+    auto* label = MakeLabel(PanelJuego, names[k], bounds, Size::Fixed, QStringLiteral("xxxxxx"),
+                            MakeFont(kComic, -32, toolkit::kBold), kBlue);
+    label->SetAlignment(toolkit::TextAlign::Center);
+    label->SetTransparent(true);
+    *columns[k] = label;
+  }
+  imgCheck = MakeImage(PanelJuego, "imgCheck", QRect(32, 40, 100, 100), QStringLiteral("check.png"));
+  imgCheck->SetAutoSize(true);
+  imgCheck->hide();
+  BuildWater();
+}
+
+void TFJuegoAgua::BuildWater() {
+  PanelAgua = MakePanel(PanelJuego, "PanelAgua",
+                        QRect(game::kPlayfieldFrame, game::WaterTop(game::kLayoutWaterHeight),
+                              kWaterWidth, game::kLayoutWaterHeight));
+  PanelAgua->SetColor(Bgr(kWhite));
+  toolkit::SetAlign(PanelAgua, toolkit::Align::Bottom);
+
+  Panel2 = MakePanel(PanelAgua, "Panel2",
+                     QRect(0, kWaveStripPanelHeight, kWaterWidth,
+                           game::kLayoutWaterHeight - kWaveStripPanelHeight));
+  Panel2->SetColor(Bgr(kBlue));
+  toolkit::SetAlign(Panel2, toolkit::Align::Client);
+  Panel3 = MakePanel(PanelAgua, "Panel3", QRect(0, 0, kWaterWidth, kWaveStripPanelHeight));
+  Panel3->SetColor(Bgr(kBlue));
+  toolkit::SetAlign(Panel3, toolkit::Align::Top);
+
+  // Centred across the water.
+  ImgJuegoTerminado = MakeImage(Panel2, "ImgJuegoTerminado", QRect(212, 101, 150, 60),
+                                QStringLiteral("juegoterminado.png"));
+  ImgJuegoTerminado->SetAutoSize(true);
+  ImgJuegoTerminado->hide();
+  // Wider than its panel and starting 25 px to its left, so it can swing.
+  imgcenefa = MakeImage(Panel3, "imgcenefa", QRect(-25, 0, 600, game::kWaveStripHeight),
+                        QStringLiteral("cenefa.png"));
+  imgcenefa->SetAutoSize(true);
+}
+
+void TFJuegoAgua::BuildControlPanel() {
+  const QFont counterFont = MakeFont(kComic, -16, toolkit::kBold);
+  LabelPuntos = MakeLabel(Panel1, "LabelPuntos", QRect(304, 4, 10, 23), Size::Auto,
+                          QStringLiteral("0"), counterFont, kNavy);
+  LabelPuntos->SetTransparent(true);
+  LabelErrores = MakeLabel(Panel1, "LabelErrores", QRect(544, 4, 10, 23), Size::Auto,
+                           QStringLiteral("0"), counterFont, kRed);
+  LabelErrores->SetTransparent(true);
+  const QFont captionFont = MakeFont(kComic, -12, toolkit::kBold);
+  // On the panel's colour.
+  Label6 = MakeLabel(Panel1, "Label6", QRect(160, 8, 142, 16), Size::Auto,
+                     QStringLiteral("Nº de cuentas escritas:"), captionFont, kNavy);
+  Label7 = MakeLabel(Panel1, "Label7", QRect(400, 8, 144, 16), Size::Auto,
+                     QStringLiteral("Nº de cuentas perdidas:"), captionFont, kRed);
+
+  SpeedBtnPausa = MakeSpeedButton(Panel1, "SpeedBtnPausa", QRect(80, 56, 49, 33),
+                                  QStringLiteral("pausa.png"), QStringLiteral("Pausa"));
+  SpeedBtnPlay = MakeSpeedButton(Panel1, "SpeedBtnPlay", QRect(16, 56, 49, 33),
+                                 QStringLiteral("play.png"), QStringLiteral("Play"));
+
+  BtnComenzar = MakeButton(Panel1, "BtnComenzar", QRect(8, 16, 129, 33),
+                           QStringLiteral("Comenzar (ENTER)"));
+  BtnComenzar->setFont(MakeFont(kComic, -12));
+  BtnComenzar->SetFontColor(Bgr(kNavy));
+  BtnComenzar->SetDefault(true);
+
+  BtnTerminar = MakeButton(Panel1, "BtnTerminar", QRect(8, 16, 129, 33),
+                           QStringLiteral("Terminar partida"));
+  BtnTerminar->setFont(MakeFont(kComic, -13));
+  BtnTerminar->SetFontColor(Bgr(kNavy));
+  BtnTerminar->SetCancel(true);
+  BtnTerminar->hide();
+
+  // Takes the colour of Panel1, as do the groups inside it.
+  PanelConLetras = MakePanel(Panel1, "PanelConLetras", QRect(160, 24, 410, 65));
+  BuildSettings();
+
+  BitBtnAcerca = MakeButton(Panel1, "BitBtnAcerca", QRect(8, 56, 129, 33),
+                            QStringLiteral("Acerca de..."));
+  BitBtnAcerca->SetGlyph(toolkit::LoadPicture(QStringLiteral("casa.png")));
+  BitBtnAcerca->SetSpacing(12);
+  toolkit::SetHint(BitBtnAcerca, QStringLiteral("Autor, web..."));
+  toolkit::SetShowHint(BitBtnAcerca, true);
+}
+
+void TFJuegoAgua::BuildSettings() {
+  RadioGroupCuenta = MakeRadioGroup(PanelConLetras, "RadioGroupCuenta", QRect(0, 32, 233, 33),
+                                    QStringLiteral("Cuentas "),
+                                    {QStringLiteral("Todo"), QStringLiteral("Sum."),
+                                     QStringLiteral("Rest."), QStringLiteral("Mult."),
+                                     QStringLiteral("Div.")},
+                                    0);
+  RadioGroupModalidad = MakeRadioGroup(
+      PanelConLetras, "RadioGroupModalidad", QRect(0, 0, 233, 33),
+      QStringLiteral("Niveles del juego "),
+      {QStringLiteral("Novato"), QStringLiteral("Normal"), QStringLiteral("Experto")}, 1);
+  RadioGroupMax = MakeRadioGroup(PanelConLetras, "RadioGroupMax", QRect(240, 32, 169, 33),
+                                 QStringLiteral("Valores máximos (operandos)"),
+                                 {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                                  QStringLiteral("40")},
+                                 0);
+}
+
+void TFJuegoAgua::BuildTimers() {
+  struct TimerDef {
+    toolkit::Timer** field;
+    const char* name;
+    int intervalMs;
+  };
+  const TimerDef timers[]{
+      {&Timer1, "Timer1", 350},  {&Timer2, "Timer2", 300},     {&Timer3, "Timer3", 360},
+      {&Timer4, "Timer4", 330},  {&Timer5, "Timer5", 350},     {&TimerAgua, "TimerAgua", 50},
+      {&TimerCheck, "TimerCheck", 500},
+  };
+  for (const TimerDef& t : timers) {
+    *t.field = new toolkit::Timer(this, t.intervalMs);
+    (*t.field)->setObjectName(QString::fromLatin1(t.name));
+  }
+}
+
+void TFJuegoAgua::SetWaterHeight(int height) {
+  SetBounds(PanelAgua, toolkit::Left(PanelAgua), toolkit::Top(PanelAgua), PanelAgua->width(),
+            height);
+}
+
+int TFJuegoAgua::WaterHeight() const { return PanelAgua->height(); }
+
+// The marble background: whole tiles from the top-left corner, rows first;
+// the last row and column are clipped by the paint box.
+void TFJuegoAgua::TileBackground(QPainter& canvas) const {
+  const QPixmap& tile = ImageMarmol->Picture();
+  const int w = ImageMarmol->PictureWidth();
+  const int h = ImageMarmol->PictureHeight();
+  if (w <= 0 || h <= 0) return;
+  for (int y = 0; y < PaintBox1->height(); y += h)
+    for (int x = 0; x < PaintBox1->width(); x += w) canvas.drawPixmap(x, y, tile);
+}
+
+}  // namespace calculo
