@@ -8,6 +8,13 @@
 // stacking order among the labels, images and paint box of one parent. The
 // window's behaviour (its event handlers) lives in UJuegoAgua.cpp.
 
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "game/GameHost.h"
+#include "game/Playfield.h"
+#include "game/Random.h"
 #include "toolkit/Form.h"
 
 class QPainter;
@@ -25,11 +32,33 @@ class Timer;
 
 namespace calculo {
 
-class TFJuegoAgua : public toolkit::Form {
+class TOlaHint;
+
+// The maker's web site, opened by a click on the header banner.
+inline constexpr const char* kMakerWebAddress = "https://www.pasitel.example/";
+// The cursor number of the pointing hand shown over the clickable controls.
+inline constexpr int kPointingCursor = 100;
+
+class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   Q_OBJECT
  public:
+  // Asks for a sound cue by name; the real program passes the sound player.
+  using CuePlayer = std::function<void(std::string_view)>;
+
   // Builds the layout, then runs FormCreate(). The window starts hidden.
-  explicit TFJuegoAgua(QWidget* parent = nullptr);
+  explicit TFJuegoAgua(CuePlayer playCue = {}, QWidget* parent = nullptr);
+
+  // The about box that "Acerca de..." shows modally (none: the button only
+  // plays its cue).
+  void SetAboutBox(toolkit::Form* about) { aboutBox_ = about; }
+
+  // The rules of play and everything they keep; the controls mirror it.
+  const game::Playfield& Game() const { return game_; }
+  game::Random& RandomSource() { return random_; }
+
+  // The wave strip's step per tick of TimerAgua; it starts at +2 with the
+  // program and is never reset.
+  static int WaveStep;
 
   // The water: PanelAgua keeps to the bottom of the playfield, inside its
   // 2-pixel frame, at any height (taller than the playfield included, as at
@@ -83,7 +112,39 @@ class TFJuegoAgua : public toolkit::Form {
   toolkit::Timer* TimerAgua = nullptr;
   toolkit::Timer* TimerCheck = nullptr;
 
+  // The check marks shown after a hit, one per column (index 0 is column 1).
+  std::array<toolkit::Image*, game::kColumnCount> CheckImages{};
+  // The balloon-hint settings, owned by the window.
+  TOlaHint* HintSettings = nullptr;
+
+  // The window's handlers.
+  void FormCreate() override;
+  void FormShow() override;
+  void FormKeyPress(char key) override;
+  void PaintBox1Paint(QPainter& canvas) const;
+  void BtnComenzarClick();
+  void ButtonTerminarClick();
+  void SpeedBtnPausaClick();
+  void SpeedBtnPlayClick();
+  void BitBtnAcercaClick();
+  void ImgCabeceraClick();
+  void ColumnTimer(int k);  // Timer1Timer ... Timer5Timer
+  void TimerAguaTimer();
+  void TimerCheckTimer();
+
  private:
+  // game::GameHost: the settings are read from the radio groups at each use.
+  int OperationKind() override;
+  int MaxOperand() override;
+  int Level() override;
+  void PlayCue(std::string_view name) override;
+
+  void ConnectHandlers();
+  // Shows the game's state on the controls after every step.
+  void Mirror();
+  void MirrorColumns();
+  void MirrorControls();
+
   void BuildLayout();
   void BuildWindow();
   void BuildBackground();
@@ -92,7 +153,11 @@ class TFJuegoAgua : public toolkit::Form {
   void BuildControlPanel();
   void BuildSettings();
   void BuildTimers();
-  void TileBackground(QPainter& canvas) const;
+
+  CuePlayer playCue_;
+  toolkit::Form* aboutBox_ = nullptr;
+  game::Random random_;
+  game::Playfield game_{*this, random_};
 };
 
 }  // namespace calculo

@@ -118,7 +118,8 @@ toolkit::RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QRe
 
 }  // namespace
 
-TFJuegoAgua::TFJuegoAgua(QWidget* parent) : Form(parent) {
+TFJuegoAgua::TFJuegoAgua(CuePlayer playCue, QWidget* parent)
+    : Form(parent), playCue_(std::move(playCue)) {
   BuildLayout();
   FormCreate();
 }
@@ -145,7 +146,7 @@ void TFJuegoAgua::BuildBackground() {
   PaintBox1 = Make<toolkit::PaintBox>(this, "PaintBox1");
   SetBounds(PaintBox1, 0, 0, kClientWidth, kClientHeight);
   toolkit::SetAlign(PaintBox1, toolkit::Align::Client);
-  PaintBox1->OnPaint = [this](QPainter& canvas) { TileBackground(canvas); };
+  PaintBox1->OnPaint = [this](QPainter& canvas) { PaintBox1Paint(canvas); };
 
   Label8 = MakeLabel(this, "Label8", QRect(0, 64, kClientWidth, 25), Size::Fixed,
                      QStringLiteral("Escribe el resultado de cada operación antes de que llegue abajo"),
@@ -303,16 +304,5 @@ void TFJuegoAgua::SetWaterHeight(int height) {
 }
 
 int TFJuegoAgua::WaterHeight() const { return PanelAgua->height(); }
-
-// The marble background: whole tiles from the top-left corner, rows first;
-// the last row and column are clipped by the paint box.
-void TFJuegoAgua::TileBackground(QPainter& canvas) const {
-  const QPixmap& tile = ImageMarmol->Picture();
-  const int w = ImageMarmol->PictureWidth();
-  const int h = ImageMarmol->PictureHeight();
-  if (w <= 0 || h <= 0) return;
-  for (int y = 0; y < PaintBox1->height(); y += h)
-    for (int x = 0; x < PaintBox1->width(); x += w) canvas.drawPixmap(x, y, tile);
-}
 
 }  // namespace calculo

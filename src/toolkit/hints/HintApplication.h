@@ -8,11 +8,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "toolkit/hints/HintWindow.h"
+
 class QTimer;
 
 namespace toolkit {
 
-class THintWindow;
+
 
 // The application's hint handling, one for the whole program. It decides when a
 // hint shows and hides and hands the drawing to the live hint window, an instance

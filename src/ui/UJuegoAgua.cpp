@@ -1,0 +1,228 @@
+// The main window's behaviour: every click, tick and typed character runs one
+// step of the rules of play, and then the controls are made to show the game's
+// state. The game itself lives in game::Playfield; nothing here keeps a second
+// copy of it.
+
+#include "UJuegoAgua.h"
+
+#include <QDesktopServices>
+#include <QPainter>
+#include <QUrl>
+
+#include "Olahint.h"
+#include "game/Cues.h"
+#include "game/Geometry.h"
+#include "toolkit/BitBtn.h"
+#include "toolkit/Control.h"
+#include "toolkit/Cursors.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/RadioGroup.h"
+#include "toolkit/SpeedButton.h"
+#include "toolkit/Timer.h"
+#include "toolkit/hints/HintApplication.h"
+
+namespace calculo {
+
+int TFJuegoAgua::WaveStep = 2;
+
+namespace {
+
+// The fingertip of the pointing hand.
+constexpr QPoint kPointingHotSpot{6, 0};
+
+// The wave strip swings between these lefts.
+constexpr int kWaveLeftmost = -25;
+constexpr int kWaveRightmost = 0;
+
+QColor FromBgr(std::uint32_t bgr) {
+  return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+void SetVisible(QWidget* control, bool visible) {
+  if (control->isVisibleTo(control->parentWidget()) != visible) control->setVisible(visible);
+}
+
+void Move(QWidget* control, int left, int top) {
+  if (toolkit::Left(control) != left || toolkit::Top(control) != top)
+    toolkit::SetBounds(control, left, top, control->width(), control->height());
+}
+
+}  // namespace
+
+void TFJuegoAgua::FormCreate() {
+  toolkit::Cursors::Register(kPointingCursor, toolkit::LoadPicture(QStringLiteral("apuntando.png")),
+                             kPointingHotSpot);
+  // The balloon hints find their settings among the main window's components.
+  toolkit::HintApplication::Instance().SetMainWindow(this);
+  HintSettings = new TOlaHint(this);
+  for (QWidget* control : std::initializer_list<QWidget*>{BtnComenzar, BtnTerminar, BitBtnAcerca,
+                                                          SpeedBtnPausa, SpeedBtnPlay, ImgCabecera})
+    toolkit::SetCursorId(control, kPointingCursor);
+  for (int k = 1; k <= game::kColumnCount; ++k) {
+    auto* check = new toolkit::Image(PanelJuego);
+    check->setObjectName(QStringLiteral("CheckImage%1").arg(k));
+    check->SetPicture(imgCheck->Picture());
+    check->resize(imgCheck->size());
+    check->hide();
+    CheckImages[std::size_t(k - 1)] = check;
+  }
+  ConnectHandlers();
+}
+
+void TFJuegoAgua::ConnectHandlers() {
+  connect(BtnComenzar, &toolkit::BitBtn::clicked, this, [this] { BtnComenzarClick(); });
+  connect(BtnTerminar, &toolkit::BitBtn::clicked, this, [this] { ButtonTerminarClick(); });
+  connect(SpeedBtnPausa, &toolkit::SpeedButton::clicked, this, [this] { SpeedBtnPausaClick(); });
+  connect(SpeedBtnPlay, &toolkit::SpeedButton::clicked, this, [this] { SpeedBtnPlayClick(); });
+  connect(BitBtnAcerca, &toolkit::BitBtn::clicked, this, [this] { BitBtnAcercaClick(); });
+  connect(ImgCabecera, &toolkit::Image::clicked, this, [this] { ImgCabeceraClick(); });
+  toolkit::Timer* columns[] = {Timer1, Timer2, Timer3, Timer4, Timer5};
+  for (int k = 1; k <= game::kColumnCount; ++k)
+    columns[k - 1]->OnTimer = [this, k] { ColumnTimer(k); };
+  TimerAgua->OnTimer = [this] { TimerAguaTimer(); };
+  TimerCheck->OnTimer = [this] { TimerCheckTimer(); };
+}
+
+// --- Handlers ---------------------------------------------------------------
+
+void TFJuegoAgua::FormShow() {
+  game_.FormShow();
+  Mirror();
+}
+
+void TFJuegoAgua::FormKeyPress(char key) {
+  game_.KeyPress(static_cast<unsigned char>(key));
+  Mirror();
+}
+
+// The marble background: whole tiles from the top-left corner, rows first;
+// the last row and column are clipped by the paint box.
+void TFJuegoAgua::PaintBox1Paint(QPainter& canvas) const {
+  const QPixmap& tile = ImageMarmol->Picture();
+  const int w = ImageMarmol->PictureWidth();
+  const int h = ImageMarmol->PictureHeight();
+  if (w <= 0 || h <= 0) return;
+  for (int y = 0; y < PaintBox1->height(); y += h)
+    for (int x = 0; x < PaintBox1->width(); x += w) canvas.drawPixmap(x, y, tile);
+}
+
+void TFJuegoAgua::BtnComenzarClick() {
+  game_.BtnComenzarClick();
+  Mirror();
+}
+
+void TFJuegoAgua::ButtonTerminarClick() {
+  game_.ButtonTerminarClick();
+  Mirror();
+}
+
+void TFJuegoAgua::SpeedBtnPausaClick() {
+  game_.SpeedBtnPausaClick();
+  Mirror();
+}
+
+void TFJuegoAgua::SpeedBtnPlayClick() {
+  game_.SpeedBtnPlayClick();
+  Mirror();
+}
+
+void TFJuegoAgua::BitBtnAcercaClick() {
+  PlayCue(game::cue::kAcerca);
+  if (aboutBox_) aboutBox_->ShowModal();
+}
+
+// The desktop opens the address on its own; whatever it does is not our
+// concern, and the game never waits for it.
+void TFJuegoAgua::ImgCabeceraClick() {
+  PlayCue(game::cue::kSonidoSi);
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerWebAddress)));
+}
+
+void TFJuegoAgua::ColumnTimer(int k) {
+  game_.ColumnTick(k);
+  Mirror();
+}
+
+// The wave swings 13 ticks to the right and 13 back, between -25 and +1.
+void TFJuegoAgua::TimerAguaTimer() {
+  const int left = toolkit::Left(imgcenefa);
+  if (left >= kWaveRightmost) WaveStep = -2;
+  if (left <= kWaveLeftmost) WaveStep = 2;
+  Move(imgcenefa, left + WaveStep, toolkit::Top(imgcenefa));
+}
+
+void TFJuegoAgua::TimerCheckTimer() {
+  game_.TimerCheckTimer();
+  Mirror();
+}
+
+// --- The settings, read afresh at each use ---------------------------------
+
+int TFJuegoAgua::OperationKind() { return RadioGroupCuenta->ItemIndex(); }
+
+int TFJuegoAgua::MaxOperand() {
+  const QStringList items = RadioGroupMax->Items();
+  const int index = RadioGroupMax->ItemIndex();
+  return index >= 0 && index < items.size() ? items[index].toInt() : 0;
+}
+
+int TFJuegoAgua::Level() { return RadioGroupModalidad->ItemIndex(); }
+
+void TFJuegoAgua::PlayCue(std::string_view name) {
+  if (playCue_) playCue_(name);
+}
+
+// --- Mirroring ----------------------------------------------------------------
+
+void TFJuegoAgua::Mirror() {
+  MirrorColumns();
+  MirrorControls();
+}
+
+void TFJuegoAgua::MirrorColumns() {
+  toolkit::Label* labels[] = {Label1, Label2, Label3, Label4, Label5};
+  for (int k = 1; k <= game::kColumnCount; ++k) {
+    const game::Column& column = game_.Col(k);
+    toolkit::Label* label = labels[k - 1];
+    label->SetCaption(QString::fromLatin1(column.caption));
+    label->SetTag(column.tag);
+    const QColor colour = FromBgr(column.color);
+    if (label->FontColor() != colour) label->SetFontColor(colour);
+    Move(label, toolkit::Left(label), column.top);
+
+    toolkit::Image* check = CheckImages[std::size_t(k - 1)];
+    if (column.check.visible) Move(check, column.check.left, column.check.top);
+    SetVisible(check, column.check.visible);
+  }
+}
+
+void TFJuegoAgua::MirrorControls() {
+  if (WaterHeight() != game_.WaterHeight()) SetWaterHeight(game_.WaterHeight());
+  LabelPuntos->SetCaption(QString::fromStdString(game_.SolvedText()));
+  LabelErrores->SetCaption(QString::fromStdString(game_.LostText()));
+  SetVisible(ImgJuegoTerminado, game_.GameOverVisible());
+
+  SetVisible(PanelConLetras, game_.SettingsVisible());
+  PanelConLetras->setEnabled(game_.SettingsEnabled());
+  SetVisible(BtnComenzar, game_.ComenzarVisible());
+  SetVisible(BtnTerminar, game_.TerminarVisible());
+  SetVisible(BitBtnAcerca, game_.AcercaVisible());
+  SetVisible(SpeedBtnPausa, game_.SpeedButtonsVisible());
+  SetVisible(SpeedBtnPlay, game_.SpeedButtonsVisible());
+  switch (game_.DownSpeedButton()) {
+    case game::SpeedButton::Pausa: SpeedBtnPausa->SetDown(true); break;
+    case game::SpeedButton::Play: SpeedBtnPlay->SetDown(true); break;
+    case game::SpeedButton::None: break;
+  }
+
+  for (toolkit::Timer* timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
+    timer->SetEnabled(game_.ColumnTimersEnabled());
+  TimerCheck->SetEnabled(game_.TimerCheckEnabled());
+  TimerAgua->SetEnabled(game_.TimerAguaEnabled());
+}
+
+}  // namespace calculo

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A whole game played on the real executable: start, play, finish with ESC, drown,
+# and close, checked on the screen as a player sees it.
+GAME=$1 PROBE=$2
+source "$(dirname "$0")/lib.sh"
+ensure_display "$@"
+start_game
+
+check "only the main window is shown" test "$(visible_windows_of_game)" -eq 1
+read -r W H < <(client_size)
+check "client area is 597 x 481 (got ${W} x ${H})" test "$W" -eq 597 -a "$H" -eq 481
+read -r X Y < <(client_origin)
+check "window is centred (client at $X,$Y)" \
+    test $((X + W / 2 - SCREEN_W / 2)) -le 20 -a $((SCREEN_W / 2 - X - W / 2)) -le 20 \
+         -a $((Y + H / 2 - SCREEN_H / 2)) -le 40 -a $((SCREEN_H / 2 - Y - H / 2)) -le 40
+check "title is exact" test "$(xdotool getwindowname "$WIN")" = "$TITLE"
+
+# The lower part of the control panel: buttons and settings, below the counters.
+PANEL="8 412 577 66"
+# Level "Experto" makes the columns fall fast enough for a short test.
+click_at 334 428
+sleep 0.3
+grab $PANEL "$LOG_DIR/settings.png"
+# The buttons "Comenzar (ENTER)" and "Acerca de...", as before any game.
+BUTTONS="16 400 129 73"
+grab $BUTTONS "$LOG_DIR/buttons.png"
+
+type_keys Return
+wait_for "settings replaced by the in-game buttons" \
+    '! (grab $PANEL "$LOG_DIR/now.png" && same_picture "$LOG_DIR/settings.png" "$LOG_DIR/now.png")'
+
+wait_change "operations fall into the playfield" 10 94 573 100 15
+wait_change "operations go on falling" 10 94 573 200 5
+
+grab 312 388 60 23 "$LOG_DIR/solved0.png"
+for _ in 1 2 3; do type_keys 0 1 2 3 4 5 6 7 8 9; done
+wait_for "typed answers are counted" \
+    '! (grab 312 388 60 23 "$LOG_DIR/solved.png" && same_picture "$LOG_DIR/solved0.png" "$LOG_DIR/solved.png")'
+
+type_keys Escape
+wait_for "ESC brings the settings back" \
+    'grab $BUTTONS "$LOG_DIR/now.png" && same_picture "$LOG_DIR/buttons.png" "$LOG_DIR/now.png"'
+sleep 0.3
+grab $PANEL "$LOG_DIR/settings.png"
+
+# A new game left to run ends under the water with the game-over picture.
+type_keys Return
+wait_for "game started again" \
+    '! (grab $PANEL "$LOG_DIR/now.png" && same_picture "$LOG_DIR/settings.png" "$LOG_DIR/now.png")'
+over_shown() { [ "$(count_colour 222 194 150 60 0 0 0 40)" -gt 2000 ]; }
+wait_for "game over picture" over_shown 240
+check "water covers the playfield at game over" \
+    test "$(count_colour 10 94 573 8 0 0 255 10)" -gt 4000
+wait_for "settings back after game over" \
+    'grab $PANEL "$LOG_DIR/now.png" && same_picture "$LOG_DIR/settings.png" "$LOG_DIR/now.png"'
+
+wmctrl -c "$TITLE"
+wait_for "program exits when its window closes" '! kill -0 "$GAME_PID" 2>/dev/null'
+wait "$GAME_PID"; code=$?
+GAME_PID=""
+check "exit code is 0 (got $code)" test "$code" -eq 0
+finish
