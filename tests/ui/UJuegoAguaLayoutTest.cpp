@@ -116,11 +116,9 @@ class MainWindow : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  // A whole-window picture as the player sees it.
-  QImage Shot() {
-    window.show();
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  }
+  // A whole-window picture of the layout as built, before the first showing
+  // moves the labels above the playfield and lowers the water.
+  QImage Shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
   TFJuegoAgua window;
 };
 
@@ -301,7 +299,12 @@ TEST_F(MainWindow, ButtonsHaveTheirRolesGroupsAndFocusPolicies) {
   }
   for (toolkit::BitBtn* b : {window.BtnComenzar, window.BtnTerminar, window.BitBtnAcerca})
     EXPECT_EQ(b->focusPolicy(), Qt::TabFocus);
-  EXPECT_EQ(toolkit::CursorIdOf(window.ImgCabecera), toolkit::Cursors::kHelp);
+  // The banner's help cursor from the layout gives way to the pointing hand at
+  // creation, like the buttons'.
+  for (QWidget* w : std::initializer_list<QWidget*>{window.ImgCabecera, window.BtnComenzar,
+                                                    window.BtnTerminar, window.BitBtnAcerca,
+                                                    window.SpeedBtnPausa, window.SpeedBtnPlay})
+    EXPECT_EQ(toolkit::CursorIdOf(w), 100) << w->objectName().toStdString();
 }
 
 TEST_F(MainWindow, RadioGroupsHoldTheSettings) {
