@@ -33,13 +33,7 @@ using toolkit::Panel;
 using toolkit::SetBounds;
 using toolkit::TextAlign;
 
-constexpr std::uint32_t kYellow = 0x00FFFF;
-constexpr std::uint32_t kLime = 0x00FF00;
-constexpr std::uint32_t kAqua = 0xFFFF00;
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kPurple = 0x800080;
+using namespace toolkit::bgr;
 
 constexpr int kPointingCursor = 100;  // registered by the main window
 constexpr int kHiddenMessageMs = 3000;

@@ -13,6 +13,7 @@
 #include "game/Cues.h"
 #include "game/Geometry.h"
 #include "toolkit/BitBtn.h"
+#include "toolkit/Colors.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
 #include "toolkit/Image.h"
@@ -37,10 +38,6 @@ constexpr QPoint kPointingHotSpot{6, 0};
 // The wave strip swings between these lefts.
 constexpr int kWaveLeftmost = -25;
 constexpr int kWaveRightmost = 0;
-
-QColor FromBgr(std::uint32_t bgr) {
-  return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 void SetVisible(QWidget* control, bool visible) {
   if (control->isVisibleTo(control->parentWidget()) != visible) control->setVisible(visible);
@@ -190,7 +187,7 @@ void TFJuegoAgua::MirrorColumns() {
     toolkit::Label* label = labels[k - 1];
     label->SetCaption(QString::fromLatin1(column.caption));
     label->SetTag(column.tag);
-    const QColor colour = FromBgr(column.color);
+    const QColor colour = toolkit::Bgr(column.color);
     if (label->FontColor() != colour) label->SetFontColor(colour);
     Move(label, toolkit::Left(label), column.top);
 

@@ -30,13 +30,7 @@ using toolkit::BevelCut;
 using toolkit::MakeFont;
 using toolkit::SetBounds;
 
-// Colours, 0x00BBGGRR.
-constexpr std::uint32_t kAqua = 0xFFFF00;
-constexpr std::uint32_t kSilver = 0xC0C0C0;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kNavy = 0x800000;
-constexpr std::uint32_t kRed = 0x0000FF;
+using namespace toolkit::bgr;
 
 const QString kComic = QStringLiteral("Comic Sans MS");
 
