@@ -132,10 +132,14 @@ BitBtn* Form::ActiveCancelButton() const {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   // A key press that a control ignores is passed to its parents as the same
-  // event object; that is one key, previewed once. Any other event in between
-  // means a new key.
-  const bool samePress = event == lastKeyEvent_ && event->type() == QEvent::KeyPress;
-  if (!samePress) lastKeyEvent_ = nullptr;
+  // event object; that is one key, previewed once. Only another key event
+  // means a new key: a hit repaints and moves controls, and those events come
+  // between the deliveries of the one key to the control's parents.
+  const QEvent::Type type = event->type();
+  const bool samePress = event == lastKeyEvent_ && type == QEvent::KeyPress;
+  if (!samePress &&
+      (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride))
+    lastKeyEvent_ = nullptr;
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* receiver = static_cast<QWidget*>(watched);
   if (receiver->window() != this) return false;

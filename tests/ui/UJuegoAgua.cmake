@@ -2,7 +2,11 @@
 add_executable(ujuegoagua_test
   ${PROJECT_SOURCE_DIR}/tests/toolkit/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UJuegoAguaLayoutTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/UJuegoAguaScreenshotTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/UJuegoAguaScreenshotTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UJuegoAguaControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UJuegoAguaControllerPlayTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UJuegoAguaControllerTimersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UJuegoAguaControllerPaintTest.cpp)
 target_link_libraries(ujuegoagua_test PRIVATE calculo_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(ujuegoagua_test
   TEST_PREFIX "ujuegoagua."
