@@ -9,3 +9,11 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build "$BUILD" -j "$JOBS"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600
+
+# The monkey test again, on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer: 20 000 random events on the real windows.
+SAN=${SANITIZE_BUILD_DIR:-build-sanitize}
+cmake -S . -B "$SAN" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DCALCULO_SANITIZE=ON -DCALCULO_BENCHMARKS=OFF
+cmake --build "$SAN" -j "$JOBS" --target calculo_monkey
+ctest --test-dir "$SAN" -R '^stress\.' --output-on-failure --timeout 1800
