@@ -46,10 +46,11 @@ QString TitleFromExecutable(const char* argv0) {
     return name.left(1) + name.mid(1).toLower();
 }
 
+// The title bar and the task bar want small sizes only; the desktop's menu takes
+// the large ones from the installed icon files, so they are not decoded here.
 QIcon MainIcon() {
     QIcon icon;
-    for (const char* file : {":/pictures/mainicon.png", ":/pictures/mainicon-64.png",
-                             ":/pictures/mainicon-128.png", ":/pictures/mainicon-256.png"})
+    for (const char* file : {":/pictures/mainicon.png", ":/pictures/mainicon-64.png"})
         icon.addFile(QString::fromLatin1(file));
     return icon;
 }
