@@ -17,6 +17,7 @@ Image::Image(QWidget* parent) : QWidget(parent) {
 void Image::SetPicture(const QPixmap& picture) {
   picture_ = picture;
   AdjustSize();
+  UpdateOpaque();
   update();
 }
 
@@ -27,6 +28,7 @@ int Image::PictureHeight() const { return LogicalSize(picture_).height(); }
 
 void Image::SetStretch(bool stretch) {
   stretch_ = stretch;
+  UpdateOpaque();
   update();
 }
 
@@ -41,8 +43,15 @@ void Image::AdjustSize() {
   SetBounds(this, now.left(), now.top(), PictureWidth(), PictureHeight());
 }
 
+void Image::UpdateOpaque() {
+  const QSize picture = LogicalSize(picture_);
+  const bool covers = stretch_ || (picture.width() >= width() && picture.height() >= height());
+  setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel() && covers);
+}
+
 bool Image::event(QEvent* event) {
   if (event->type() == QEvent::ParentChange) MarkGraphic(this);
+  if (event->type() == QEvent::Resize) UpdateOpaque();
   return QWidget::event(event);
 }
 

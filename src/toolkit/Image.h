@@ -4,6 +4,9 @@
 // By default the picture is drawn unscaled at the control's top-left corner
 // and clipped to the control; Stretch scales it to the control; AutoSize
 // makes the control the picture's (logical) size whenever the picture changes.
+// An image whose picture has no transparency and covers it paints every pixel
+// itself, so that moving it (the wave strip, twenty times a second) leaves Qt
+// nothing to repaint beneath it.
 
 #include <QPixmap>
 #include <QWidget>
@@ -46,6 +49,7 @@ class Image : public QWidget {
 
  private:
   void AdjustSize();
+  void UpdateOpaque();
 
   QPixmap picture_;
   bool stretch_ = false;

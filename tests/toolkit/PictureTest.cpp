@@ -2,6 +2,10 @@
 
 #include "toolkit/Pictures.h"
 
+#include <QImage>
+
+#include "toolkit/Image.h"
+
 using toolkit::LoadPicture;
 using toolkit::LogicalSize;
 
@@ -32,4 +36,55 @@ TEST(Pictures, SharpScreensGetTheDoubleSizePictureAtTheSameLogicalSize) {
     EXPECT_EQ(LogicalSize(picture), c.logical);
     EXPECT_EQ(picture.devicePixelRatio(), c.pictureRatio);
   }
+}
+
+// An image claims to paint every pixel itself only when it truly does: its
+// picture has no transparency and covers the control (or is stretched over
+// it). Otherwise Qt must keep painting the parent beneath it.
+TEST(Pictures, AnImageIsOpaqueOnlyWhenItsPictureCoversItWithoutTransparency) {
+  struct Case {
+    const char* what;
+    bool alpha;
+    QSize picture;
+    QSize control;
+    bool stretch;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"solid, same size", false, {600, 14}, {600, 14}, false, true},
+      {"solid, larger than the control (clipped)", false, {600, 14}, {100, 10}, false, true},
+      {"solid, narrower than the control", false, {50, 14}, {600, 14}, false, false},
+      {"solid, shorter than the control", false, {600, 10}, {600, 14}, false, false},
+      {"solid, small but stretched", false, {50, 5}, {600, 14}, true, true},
+      {"with transparency, same size", true, {600, 14}, {600, 14}, false, false},
+      {"with transparency, stretched", true, {50, 5}, {600, 14}, true, false},
+      {"no picture", false, {0, 0}, {600, 14}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    toolkit::Image image;
+    image.resize(c.control);
+    image.SetStretch(c.stretch);
+    if (!c.picture.isEmpty()) {
+      QImage picture(c.picture, c.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+      picture.fill(c.alpha ? Qt::transparent : Qt::blue);
+      image.SetPicture(picture);
+    }
+    EXPECT_EQ(image.testAttribute(Qt::WA_OpaquePaintEvent), c.opaque);
+  }
+}
+
+// Growing the control past its picture takes the claim back.
+TEST(Pictures, AnImageResizedBeyondItsPictureStopsBeingOpaque) {
+  toolkit::Image image;
+  image.resize(600, 14);
+  QImage picture(600, 14, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  image.SetPicture(picture);
+  image.show();
+  ASSERT_TRUE(image.testAttribute(Qt::WA_OpaquePaintEvent));
+  image.resize(700, 14);
+  EXPECT_FALSE(image.testAttribute(Qt::WA_OpaquePaintEvent));
+  image.resize(600, 14);
+  EXPECT_TRUE(image.testAttribute(Qt::WA_OpaquePaintEvent));
 }
