@@ -4,13 +4,23 @@
 // window), the about box second, hidden; then the main window is shown, centred,
 // and the message loop runs until it is closed. A game in progress is simply
 // abandoned, and the process exits with code 0.
+//
+// Start-up is arranged so that the window appears as soon as it can: fontconfig
+// reads its files beside the connection to the display, the sound starts on
+// its own thread, and the about box, which nobody can reach before the main
+// window is on the screen, is built right after the main window's first paint
+// (or on the first click on "Acerca de...", should that come sooner).
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "CuePlayer.h"
 #include "FrmAcerca.h"
@@ -48,34 +58,71 @@ QString TitleFromExecutable(const char* argv0) {
 
 // The title bar and the task bar want small sizes only; the desktop's menu takes
 // the large ones from the installed icon files, so they are not decoded here.
+// With their sizes given, the pictures are decoded only when the window system
+// asks for them, once.
 QIcon MainIcon() {
     QIcon icon;
-    for (const char* file : {":/pictures/mainicon.png", ":/pictures/mainicon-64.png"})
-        icon.addFile(QString::fromLatin1(file));
+    icon.addFile(QStringLiteral(":/pictures/mainicon.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/pictures/mainicon-64.png"), QSize(64, 64));
     return icon;
 }
+
+// Runs `then` once, right after the repaint pass that first paints something
+// of `window` (and its flush to the display) has returned.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), window_(window), then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != window_)
+            return false;
+        qApp->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { then_(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> then_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    toolkit::FontConfigWarmUp fonts;
     previousHandler = qInstallMessageHandler(StartUpMessages);
     QApplication::setApplicationName(TitleFromExecutable(argc > 0 ? argv[0] : "calculo"));
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
 
+    calculo::SoundSystem sound;
+
     QApplication::setWindowIcon(MainIcon());
     QApplication::setDesktopFileName(QStringLiteral("calculo"));
     toolkit::InstallFontSubstitutions();
     toolkit::HintApplication::Instance();  // hints on, as the toolkit starts them
-
-    calculo::SoundSystem sound;
+    fonts.Wait();
 
     calculo::TFJuegoAgua mainWindow(calculo::PlayCue);
     FJuegoAgua = &mainWindow;
-    calculo::TFAcerca about(calculo::PlayCue);
-    FAcerca = &about;
-    mainWindow.SetAboutBox(&about);
+    std::unique_ptr<calculo::TFAcerca> about;
+    const auto aboutBox = [&about]() -> toolkit::Form* {
+        if (!about) {
+            about = std::make_unique<calculo::TFAcerca>(calculo::PlayCue);
+            FAcerca = about.get();
+        }
+        return about.get();
+    };
+    mainWindow.SetAboutBox(aboutBox);
+    new AfterFirstPaint(&mainWindow, aboutBox);
 
     mainWindow.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    FAcerca = nullptr;
+    return exitCode;
 }

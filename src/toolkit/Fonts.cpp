@@ -1,9 +1,29 @@
 #include "toolkit/Fonts.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 namespace toolkit {
+
+FontConfigWarmUp::FontConfigWarmUp() noexcept {
+  // Qt's own library brings fontconfig in, so it is looked up rather than
+  // linked a second time.
+  using InitFunction = int (*)();
+  const auto init = reinterpret_cast<InitFunction>(dlsym(RTLD_DEFAULT, "FcInit"));
+  if (init == nullptr) return;
+  try {
+    thread_ = std::thread(init);
+  } catch (const std::system_error&) {
+    // No thread to spare: Qt reads the configuration itself when it needs it.
+  }
+}
+
+void FontConfigWarmUp::Wait() noexcept {
+  if (thread_.joinable()) thread_.join();
+}
 
 void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

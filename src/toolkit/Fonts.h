@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <thread>
+
 namespace toolkit {
 
 // Maps the classic desktop families the layouts name to the free families
@@ -14,6 +16,26 @@ namespace toolkit {
 // Neue by fontconfig's own alias.) Call once at start-up; calling again is
 // harmless.
 void InstallFontSubstitutions();
+
+// Reading fontconfig's configuration and cache files is most of the cost of
+// the first text measurement, and it needs neither Qt nor a display. The game
+// starts this before the application object, so the reading runs beside the
+// connection to the display, and waits for it before any text is measured
+// (Qt then finds fontconfig ready instead of reading everything again).
+// Without fontconfig in the process it does nothing.
+class FontConfigWarmUp {
+ public:
+  FontConfigWarmUp() noexcept;
+  ~FontConfigWarmUp() { Wait(); }
+  FontConfigWarmUp(const FontConfigWarmUp&) = delete;
+  FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+
+  // Returns once fontconfig is ready; later calls return at once.
+  void Wait() noexcept;
+
+ private:
+  std::thread thread_;
+};
 
 enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2 };
 

@@ -129,7 +129,8 @@ void TFJuegoAgua::SpeedBtnPlayClick() {
 
 void TFJuegoAgua::BitBtnAcercaClick() {
   PlayCue(game::cue::kAcerca);
-  if (aboutBox_) aboutBox_->ShowModal();
+  toolkit::Form* about = aboutBox_ ? aboutBox_() : nullptr;
+  if (about != nullptr) about->ShowModal();
 }
 
 // The desktop opens the address on its own; whatever it does is not our

@@ -49,8 +49,14 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   explicit TFJuegoAgua(CuePlayer playCue = {}, QWidget* parent = nullptr);
 
   // The about box that "Acerca de..." shows modally (none: the button only
-  // plays its cue).
-  void SetAboutBox(toolkit::Form* about) { aboutBox_ = about; }
+  // plays its cue). The program hands over a function that makes the box on
+  // first use, so that building it need not delay the main window's first
+  // appearance.
+  using AboutBoxProvider = std::function<toolkit::Form*()>;
+  void SetAboutBox(AboutBoxProvider provide) { aboutBox_ = std::move(provide); }
+  void SetAboutBox(toolkit::Form* about) {
+    aboutBox_ = about != nullptr ? AboutBoxProvider([about] { return about; }) : AboutBoxProvider();
+  }
 
   // The rules of play and everything they keep; the controls mirror it.
   const game::Playfield& Game() const { return game_; }
@@ -155,7 +161,7 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   void BuildTimers();
 
   CuePlayer playCue_;
-  toolkit::Form* aboutBox_ = nullptr;
+  AboutBoxProvider aboutBox_;
   game::Random random_;
   game::Playfield game_{*this, random_};
 };

@@ -238,6 +238,29 @@ TEST_F(Buttons, AcercaWithoutAnAboutBoxOnlyPlaysItsCue) {
   EXPECT_TRUE(window.BitBtnAcerca->isVisible());
 }
 
+// The program builds its about box on first use; the window asks for it only
+// when the button is clicked, after the cue has been asked for, and copes with
+// getting none.
+TEST_F(Buttons, AcercaAsksForTheAboutBoxOnlyWhenClickedAfterItsCue) {
+  Show();
+  int requests = 0;
+  Log cuesAtRequest;
+  window.SetAboutBox([&]() -> toolkit::Form* {
+    ++requests;
+    cuesAtRequest = cues;
+    return nullptr;
+  });
+  EXPECT_EQ(requests, 0);
+  for (int click = 1; click <= 2; ++click) {
+    Click(window.BitBtnAcerca);
+    EXPECT_EQ(requests, click);
+    EXPECT_EQ(cuesAtRequest, Log{"ACERCA"});
+    EXPECT_EQ(TakeCues(), Log{"ACERCA"});
+    EXPECT_EQ(Now(), State::Idle);
+  }
+  window.SetAboutBox(nullptr);
+}
+
 TEST_F(Buttons, AcercaPlaysItsCueThenShowsTheAboutBoxUntilItCloses) {
   Show();
   Reach(State::Finished);
