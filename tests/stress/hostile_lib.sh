@@ -4,29 +4,15 @@
 # are read) to name the executables.
 set -u
 
-TITLE="Entrena tu mente con Numerilla: Cálculo mental."
-SCREEN_W=1280
-SCREEN_H=1024
 LOG_DIR=$(mktemp -d "${TMPDIR:-/tmp}/calculo-hostile.XXXXXX")
-GAME_PID=""
-FAILURES=0
+# The whole-program tests' steps: failures, waits, windows, pixels and clicks.
+# shellcheck source=../e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
-fail() { echo "FAIL: $*"; FAILURES=$((FAILURES + 1)); }
-pass() { echo "ok: $*"; }
-check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
-
-# Runs the rest of the script inside Xvfb (with openbox) unless it is already there.
+# Runs the rest of the script inside Xvfb (with openbox) unless it is already
+# there; a game still running at the end is stopped.
 on_virtual_screen() {
-    if [ -z "${CALCULO_HOSTILE_INNER:-}" ]; then
-        export CALCULO_HOSTILE_INNER=1
-        exec xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24 -noreset" bash "$0" "$@"
-    fi
-    openbox >"$LOG_DIR/openbox.log" 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 1 50); do
-        wmctrl -m >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    ensure_display "$@"
     trap 'stop_game; kill "$WM_PID" 2>/dev/null' EXIT
 }
 
@@ -55,38 +41,13 @@ stop_game() {
     GAME_PID=""
 }
 
-main_window() { xdotool search --onlyvisible --name "^${TITLE}\$" 2>/dev/null | head -n 1; }
-game_windows() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l; }
 game_alive() { kill -0 "$GAME_PID" 2>/dev/null; }
 
-# wait_for WHAT CONDITION [SECONDS]: polls a shell condition; fails on time-out.
-wait_for() {
-    local what=$1 cond=$2 limit=${3:-10} i
-    for i in $(seq 1 $((limit * 10))); do
-        if eval "$cond"; then return 0; fi
-        sleep 0.1
-    done
-    fail "timed out waiting for: $what"
-    return 1
-}
-
-client_origin() { xwininfo -id "$WIN" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
-client_size() { xwininfo -id "$WIN" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}'; }
-
 # Pixels of the window's client area, in screen pixels from its top-left corner.
-count_colour() {  # count_colour X Y W H R G B [TOL]
-    local ox oy; read -r ox oy < <(client_origin)
-    "$PROBE" count $((ox + $1)) $((oy + $2)) "$3" "$4" "$5" "$6" "$7" "${8:-0}"
-}
 pixel() {  # pixel X Y -> "R G B"
     local ox oy; read -r ox oy < <(client_origin)
     "$PROBE" pixel $((ox + $1)) $((oy + $2))
 }
-click_at() {  # click_at X Y (client pixels)
-    local ox oy; read -r ox oy < <(client_origin)
-    xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1
-}
-
 # The playfield's upper part (the labels' way down, clear of the water) in
 # 1x window coordinates; before a game it is plain aqua.
 PLAYFIELD_TOP="10 94 573 200"

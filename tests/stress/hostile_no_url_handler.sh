@@ -18,7 +18,7 @@ wait_for "the game to try the address" 'grep -q "Unable to detect a web browser"
     pass "the click asked the desktop, which has nothing to open it with"
 sleep 1
 check "the game is still running" game_alive
-check "nothing new is shown (windows: $(game_windows))" test "$(game_windows)" -eq 1
+check "nothing new is shown (windows: $(visible_windows_of_game))" test "$(visible_windows_of_game)" -eq 1
 xdotool key --window "$WIN" Return
 wait_for "ENTER starts a game after the click" 'playfield_has_labels' 10 && pass "the game goes on"
 check "no crash reported" no_crash_in_log
@@ -39,7 +39,7 @@ wait_for "the address handed to xdg-open" '[ -s "$LOG_DIR/opened" ]' 10
 check "the maker's address was asked for" grep -q "https://www.pasitel.example" "$LOG_DIR/opened"
 xdotool key --window "$WIN" Return
 wait_for "ENTER starts a game while xdg-open hangs" 'playfield_has_labels' 5 && pass "nothing blocks"
-check "nothing new is shown (windows: $(game_windows))" test "$(game_windows)" -eq 1
+check "nothing new is shown (windows: $(visible_windows_of_game))" test "$(visible_windows_of_game)" -eq 1
 close_game_expect_zero
 read -r FAKE_PID _ <"$LOG_DIR/opened" && kill "$FAKE_PID" 2>/dev/null
 finish
