@@ -1,24 +1,28 @@
 // What sound costs the game: one PlayCue call on the user-interface thread
-// (target: under 5 µs, so no key press or timer ever waits on it) and decoding
-// every recording once at start-up (target: under 20 ms).
+// (target: under 5 µs, so no key press or timer ever waits on it), the
+// constructor the user-interface thread waits for (it only starts a thread),
+// the background start-up until the first cue can sound, and preparing every
+// recording once.
 
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
 
 #include "CueBank.h"
 #include "CuePlayer.h"
+#include "SdlAudio.h"
 
 namespace calculo {
 namespace {
 
+constexpr std::chrono::seconds kLimit{30};
+
 // A cue after another, as the game plays them: each call cuts the last one.
 void BM_PlayCue(benchmark::State& state) {
   SoundSystem sound;
-  if (!sound.HasDevice()) {
+  if (!sound.WaitUntilStarted(kLimit) || !sound.HasDevice()) {
     state.SkipWithError("no audio device");
     return;
   }
@@ -34,28 +38,76 @@ BENCHMARK(BM_PlayCue);
 // A name without a recording, looked up in lower case: the longest search.
 void BM_PlayCueUnknownName(benchmark::State& state) {
   SoundSystem sound;
+  sound.WaitUntilStarted(kLimit);
   for (auto _ : state) PlayCue("sonidono");
 }
 BENCHMARK(BM_PlayCueUnknownName);
 
-// Decoding and converting all eight recordings to the game's device format.
+// A cue while start-up is still going on: it is only remembered.
+void BM_PlayCueWhileStarting(benchmark::State& state) {
+  SoundSystem sound;
+  for (auto _ : state) PlayCue("REDOBLE");
+  state.counters["started_during_run"] = sound.Started() ? 1 : 0;
+}
+BENCHMARK(BM_PlayCueWhileStarting)->Iterations(1000);
+
+// Preparing all eight recordings for the game's device format.
 void BM_DecodeAllCues(benchmark::State& state) {
+  const auto sdl = LoadSdlAudio();
+  if (!sdl) {
+    state.SkipWithError("no SDL");
+    return;
+  }
   SDL_AudioSpec device{};
   device.freq = OutputFormat{}.rate;
   device.format = OutputFormat{}.format;
   device.channels = OutputFormat{}.channels;
+  std::size_t decoded = 0, embedded = 0;
   for (auto _ : state) {
-    CueBank bank = CueBank::Decode(device);
+    CueBank bank = CueBank::Decode(*sdl, device);
+    decoded = bank.DecodedBytes();
+    embedded = bank.EmbeddedBytes();
     benchmark::DoNotOptimize(bank);
   }
+  state.counters["decoded_bytes"] = static_cast<double>(decoded);
+  state.counters["in_place_bytes"] = static_cast<double>(embedded);
 }
 BENCHMARK(BM_DecodeAllCues)->Unit(benchmark::kMillisecond);
 
-// The whole start-up: SDL audio, the device, decoding, then shut-down.
+// What the user-interface thread waits for at start-up: the constructor alone
+// (the system is then shut down outside the timing).
+void BM_ConstructSoundSystem(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    SoundSystem sound;
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    sound.WaitUntilStarted(kLimit);
+  }
+}
+BENCHMARK(BM_ConstructSoundSystem)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// From construction until start-up is over (SDL loaded, audio started, the
+// device open and the recordings ready): how long the first cue may wait.
+void BM_ConstructionToStarted(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    SoundSystem sound;
+    if (!sound.WaitUntilStarted(kLimit) || !sound.Audible()) {
+      state.SkipWithError("no audio device");
+      return;
+    }
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+  }
+}
+BENCHMARK(BM_ConstructionToStarted)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole life: start-up, then shut-down (closing the device, SDL's audio).
 void BM_StartAndStopSound(benchmark::State& state) {
   for (auto _ : state) {
     SoundSystem sound;
-    benchmark::DoNotOptimize(sound.HasDevice());
+    benchmark::DoNotOptimize(sound.WaitUntilStarted(kLimit));
   }
 }
 BENCHMARK(BM_StartAndStopSound)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -16,9 +17,32 @@ constexpr std::array<std::string_view, 8> kCatalogue = {
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-struct WavDeleter {
-  void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
-};
+std::size_t SampleBytes(SDL_AudioFormat format) { return SDL_AUDIO_BITSIZE(format) / 8; }
+
+std::chrono::nanoseconds DurationOf(std::size_t bytes, std::size_t frameBytes, int rate) {
+  if (frameBytes == 0 || rate <= 0) return {};
+  const auto frames = static_cast<long long>(bytes / frameBytes);
+  return std::chrono::nanoseconds(frames * 1'000'000'000LL / rate);
+}
+
+// Fills in the samples of one recording: in place when the device takes it as
+// stored, otherwise decoded. False when it cannot be played at all.
+bool Prepare(const SdlAudio& sdl, std::span<const std::uint8_t> image, const SDL_AudioSpec& device,
+             DecodedCue& cue) {
+  if (PlayableAsStored(cue.stored, device)) {
+    const std::uint32_t whole = cue.stored.dataBytes - cue.stored.dataBytes % cue.stored.blockAlign;
+    cue.embedded = image.subspan(cue.stored.dataOffset, whole);
+    cue.channels = static_cast<std::uint8_t>(cue.stored.channels);
+    return true;
+  }
+  SDL_AudioSpec target = device;
+  target.channels = cue.stored.channels == 1 ? 1 : device.channels;
+  auto samples = DecodeCueImage(sdl, image, target);
+  if (!samples) return false;
+  cue.decoded = std::move(*samples);
+  cue.channels = target.channels;
+  return true;
+}
 
 }  // namespace
 
@@ -32,6 +56,13 @@ bool SameCueName(std::string_view a, std::string_view b) noexcept {
   return true;
 }
 
+std::optional<std::size_t> CatalogueIndex(std::string_view name) noexcept {
+  for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+    if (SameCueName(kCatalogue[i], name)) return i;
+  }
+  return std::nullopt;
+}
+
 std::span<const std::uint8_t> EmbeddedCueImage(std::string_view name) {
   const QResource resource(QStringLiteral(":/sounds/%1.wav")
                                .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
@@ -40,58 +71,92 @@ std::span<const std::uint8_t> EmbeddedCueImage(std::string_view name) {
   return {resource.data(), static_cast<std::size_t>(resource.size())};
 }
 
-std::optional<std::vector<std::uint8_t>> DecodeCueImage(std::span<const std::uint8_t> image,
-                                                        const SDL_AudioSpec& device) {
-  if (image.empty() || image.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+bool PlayableAsStored(const CueWaveInfo& stored, const SDL_AudioSpec& device) noexcept {
+  if (stored.encoding != kWavePcm || stored.rate != static_cast<std::uint32_t>(device.freq)) return false;
+  if (stored.channels != 1 && stored.channels != device.channels) return false;
+  if (stored.blockAlign != stored.channels * stored.bits / 8) return false;
+  // WAVE keeps 16-bit samples signed little-endian and 8-bit ones unsigned.
+  if (stored.bits == 16) return device.format == AUDIO_S16LSB;
+  if (stored.bits == 8) return device.format == AUDIO_U8;
+  return false;
+}
+
+std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl, std::span<const std::uint8_t> image,
+                                                        const SDL_AudioSpec& target) {
+  if (image.empty() || image.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
   // The about jingle ends in a short ADPCM block, as an encoder leaves it when
   // the sound does not fill the block. SDL drops such a block unless told to
   // decode every whole frame in it.
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
-  SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+  sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+  SDL_RWops* stream = sdl.RWFromConstMem(image.data(), static_cast<int>(image.size()));
   if (stream == nullptr) return std::nullopt;
   SDL_AudioSpec stored{};
   Uint8* raw = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(stream, 1, &stored, &raw, &length) == nullptr) return std::nullopt;
-  const std::unique_ptr<Uint8, WavDeleter> decoded(raw);
+  if (sdl.LoadWAV_RW(stream, 1, &stored, &raw, &length) == nullptr) return std::nullopt;
+  auto freeWav = [&sdl](Uint8* buffer) { sdl.FreeWAV(buffer); };
+  std::unique_ptr<Uint8, decltype(freeWav)> decoded(raw, freeWav);
 
   SDL_AudioCVT cvt{};
-  const int needed = SDL_BuildAudioCVT(&cvt, stored.format, stored.channels, stored.freq, device.format,
-                                       device.channels, device.freq);
+  const int needed = sdl.BuildAudioCVT(&cvt, stored.format, stored.channels, stored.freq, target.format,
+                                       target.channels, target.freq);
   if (needed < 0) return std::nullopt;
-  std::vector<std::uint8_t> samples(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
-  std::memcpy(samples.data(), decoded.get(), length);
-  if (needed == 0) {
-    samples.resize(length);
-    return samples;
-  }
-  cvt.buf = samples.data();
+  if (needed == 0) return std::vector<std::uint8_t>(decoded.get(), decoded.get() + length);
+  // The conversion works in place and needs head-room; SDL's own copy goes
+  // first so that only one recording's buffers are alive at a time.
+  std::vector<std::uint8_t> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+  std::memcpy(work.data(), decoded.get(), length);
+  decoded.reset();
+  cvt.buf = work.data();
   cvt.len = static_cast<int>(length);
-  if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
-  samples.resize(static_cast<std::size_t>(cvt.len_cvt));
-  samples.shrink_to_fit();  // the conversion needed head-room the cue does not
-  return samples;
+  if (sdl.ConvertAudio(&cvt) != 0) return std::nullopt;
+  work.resize(static_cast<std::size_t>(cvt.len_cvt));
+  work.shrink_to_fit();  // keep what the cue needs, not the head-room
+  return work;
 }
 
-CueBank CueBank::Decode(const SDL_AudioSpec& device) {
+CueBank CueBank::Decode(const SdlAudio& sdl, const SDL_AudioSpec& device, const std::atomic<bool>* stop) {
   CueBank bank;
   bank.cues_.reserve(kCatalogue.size());
-  for (const std::string_view name : kCatalogue) {
-    const auto image = EmbeddedCueImage(name);
+  const std::size_t deviceSample = SampleBytes(device.format);
+  for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
+    const auto image = EmbeddedCueImage(kCatalogue[i]);
     const auto stored = ReadCueWaveInfo(image);
     if (!stored) continue;
-    auto samples = DecodeCueImage(image, device);
-    if (!samples) continue;
-    bank.cues_.push_back(DecodedCue{name, *stored, std::move(*samples)});
+    DecodedCue cue;
+    cue.name = kCatalogue[i];
+    cue.catalogueIndex = i;
+    cue.stored = *stored;
+    if (!Prepare(sdl, image, device, cue)) continue;
+    cue.duration = DurationOf(cue.Samples().size(), deviceSample * cue.channels, device.freq);
+    bank.cues_.push_back(std::move(cue));
   }
   return bank;
 }
 
 const DecodedCue* CueBank::Find(std::string_view name) const noexcept {
+  const auto index = CatalogueIndex(name);
+  return index ? At(*index) : nullptr;
+}
+
+const DecodedCue* CueBank::At(std::size_t catalogueIndex) const noexcept {
   for (const DecodedCue& cue : cues_) {
-    if (SameCueName(cue.name, name)) return &cue;
+    if (cue.catalogueIndex == catalogueIndex) return &cue;
   }
   return nullptr;
+}
+
+std::size_t CueBank::DecodedBytes() const noexcept {
+  std::size_t bytes = 0;
+  for (const DecodedCue& cue : cues_) bytes += cue.decoded.capacity();
+  return bytes;
+}
+
+std::size_t CueBank::EmbeddedBytes() const noexcept {
+  std::size_t bytes = 0;
+  for (const DecodedCue& cue : cues_) bytes += cue.embedded.size();
+  return bytes;
 }
 
 }  // namespace calculo

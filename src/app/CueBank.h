@@ -1,10 +1,17 @@
 #pragma once
 
-// The game's recordings, decoded once and held in the output device's own
-// format, so that starting a cue costs nothing but a pointer swap.
+// The game's recordings, made ready once for the output device, so that
+// starting a cue costs nothing but a pointer swap. A recording already kept in
+// the device's rate and sample format is played from the executable's own
+// bytes; the others are decoded, one at a time, to the device's rate and
+// sample format. Mono stays mono either way: the player widens it to the
+// device's channels as it hands the samples over.
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +19,7 @@
 #include <vector>
 
 #include "CueWave.h"
+#include "SdlAudio.h"
 
 namespace calculo {
 
@@ -22,33 +30,59 @@ std::span<const std::string_view> CueCatalogue() noexcept;
 // Cue names compare as resource names do: without regard to (ASCII) letter case.
 bool SameCueName(std::string_view a, std::string_view b) noexcept;
 
+// The position of a name in the catalogue, or nothing for a name the game has
+// no recording of. Neither allocates nor looks at any file.
+std::optional<std::size_t> CatalogueIndex(std::string_view name) noexcept;
+
 // The embedded WAVE image of a catalogue name, or an empty span when the
-// executable carries none. The bytes live as long as the program.
+// executable carries none. The bytes live as long as the program and need not
+// be aligned.
 std::span<const std::uint8_t> EmbeddedCueImage(std::string_view name);
 
 // Decodes a complete WAVE image (8/16-bit PCM or Microsoft ADPCM) and converts
-// it to the given device format. Nothing when SDL cannot decode or convert it.
-std::optional<std::vector<std::uint8_t>> DecodeCueImage(std::span<const std::uint8_t> image,
-                                                        const SDL_AudioSpec& device);
+// it to the given format, rate and channels. Nothing when SDL cannot decode or
+// convert it.
+std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl, std::span<const std::uint8_t> image,
+                                                        const SDL_AudioSpec& target);
+
+// Whether a recording stored this way can go to the device as it is: PCM at
+// the device's rate and sample format, mono or in the device's channels.
+bool PlayableAsStored(const CueWaveInfo& stored, const SDL_AudioSpec& device) noexcept;
 
 struct DecodedCue {
-  std::string_view name;              // the catalogue's spelling
-  CueWaveInfo stored;                 // the format the recording is kept in
-  std::vector<std::uint8_t> samples;  // ready for the device, whole frames
+  std::string_view name;          // the catalogue's spelling
+  std::size_t catalogueIndex = 0;
+  CueWaveInfo stored;             // the format the recording is kept in
+  std::uint8_t channels = 0;      // of the samples: 1, or the device's channels
+  std::vector<std::uint8_t> decoded;        // the converted samples, or empty ...
+  std::span<const std::uint8_t> embedded;   // ... when they are read in place
+  std::chrono::nanoseconds duration{0};
+
+  // Whole frames at the device's rate and in its sample format.
+  std::span<const std::uint8_t> Samples() const noexcept {
+    return decoded.empty() ? embedded : std::span<const std::uint8_t>(decoded);
+  }
 };
 
 class CueBank {
  public:
   CueBank() = default;
 
-  // Every catalogue recording the executable carries, converted to `device`
-  // (its format, channels and rate). A recording that is missing or cannot be
-  // decoded is left out, and its name then plays silence.
-  static CueBank Decode(const SDL_AudioSpec& device);
+  // Every catalogue recording the executable carries, made ready for `device`
+  // (its format, rate and channels). A recording that is missing or cannot be
+  // decoded is left out, and its name then plays silence. When `stop` turns
+  // true the bank is returned as far as it got.
+  static CueBank Decode(const SdlAudio& sdl, const SDL_AudioSpec& device,
+                        const std::atomic<bool>* stop = nullptr);
 
-  // The decoded cue of that name, or null when there is none.
+  // The cue of that name, or of that catalogue position, or null when there is none.
   const DecodedCue* Find(std::string_view name) const noexcept;
+  const DecodedCue* At(std::size_t catalogueIndex) const noexcept;
   std::span<const DecodedCue> Cues() const noexcept { return cues_; }
+
+  // Memory the bank holds of its own, and bytes it reads in place from the executable.
+  std::size_t DecodedBytes() const noexcept;
+  std::size_t EmbeddedBytes() const noexcept;
 
  private:
   std::vector<DecodedCue> cues_;

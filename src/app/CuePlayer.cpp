@@ -1,7 +1,8 @@
 #include "CuePlayer.h"
 
-#include <algorithm>
-#include <cstring>
+#include <pthread.h>
+
+#include <utility>
 
 namespace calculo {
 namespace {
@@ -10,94 +11,306 @@ namespace {
 // it (start-up, shut-down and PlayCue), so it needs no lock of its own.
 SoundSystem* active = nullptr;
 
+VoiceLayout LayoutOf(const OutputFormat& format) {
+  VoiceLayout layout;
+  layout.sampleBytes = SDL_AUDIO_BITSIZE(format.format) / 8;
+  layout.channels = format.channels;
+  // As SDL fills a silent buffer: unsigned 8-bit silence is the middle value.
+  layout.silence = format.format == AUDIO_U8 ? 0x80 : 0x00;
+  return layout;
+}
+
+const CueBank& EmptyBank() {
+  static const CueBank empty;
+  return empty;
+}
+
 }  // namespace
 
 void PlayCue(std::string_view name) noexcept {
   if (active != nullptr) active->Play(name);
 }
 
-SoundSystem::SoundSystem(const OutputFormat& wanted) noexcept {
+SoundSystem::SoundSystem(const SoundOptions& options) noexcept
+    : options_(options), layout_(LayoutOf(options.device)) {
   if (active != nullptr) return;
-  if (!Open(wanted)) return;
+  phase_ = Phase::Starting;
+  try {
+    worker_ = std::thread([this] { Run(); });
+  } catch (...) {
+    phase_ = Phase::Silent;  // no thread to be had: a silent game
+    return;
+  }
   active = this;
 }
 
 SoundSystem::~SoundSystem() {
   if (active == this) active = nullptr;
-  // Closing waits for the audio thread to finish its current buffer, so the
-  // bank outlives every read of it.
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool SoundSystem::Open(const OutputFormat& wanted) noexcept {
-  // Without this SDL would take Ctrl-C away from the program.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  audioStarted_ = true;
-
-  SDL_AudioSpec request{};
-  request.freq = wanted.rate;
-  request.format = wanted.format;
-  request.channels = wanted.channels;
-  request.samples = wanted.frames;
-  request.callback = &SoundSystem::Fill;
-  request.userdata = this;
-  // No allowed changes: SDL adapts to the hardware itself, so the cues are
-  // converted once to a format that is known before the device opens.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &request, &obtained_, 0);
-  if (device_ == 0) {
-    obtained_ = SDL_AudioSpec{};
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audioStarted_ = false;
-    return false;
+  if (!worker_.joinable()) return;
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
   }
-  try {
-    bank_ = CueBank::Decode(obtained_);
-  } catch (...) {
-    // Out of memory at start-up: play nothing rather than stop the game.
-    bank_ = CueBank{};
-  }
-  SDL_PauseAudioDevice(device_, 0);  // the callback plays silence until a cue starts
-  return true;
+  stopDecoding_ = true;
+  work_.notify_all();
+  worker_.join();
 }
 
 void SoundSystem::Play(std::string_view name) noexcept {
-  if (device_ == 0) return;
-  const DecodedCue* cue = bank_.Find(name);
-  SDL_LockAudioDevice(device_);
-  voice_ = cue != nullptr ? Voice{cue->samples.data(), cue->samples.size(), 0} : Voice{};
-  SDL_UnlockAudioDevice(device_);
+  const auto index = CatalogueIndex(name);
+  const std::lock_guard lock(mutex_);
+  switch (phase_) {
+    case Phase::Open:
+      StartVoice(index ? bank_.At(*index) : nullptr);
+      break;
+    case Phase::Starting:
+      // The device is not there yet, nor the bank: remember the latest wish.
+      pending_ = index.value_or(kNoCue);
+      break;
+    case Phase::Closing:
+    case Phase::Reopening:
+      pending_ = index && bank_.At(*index) != nullptr ? *index : kNoCue;
+      break;
+    case Phase::Closed:
+      // Silence needs no device; a cue asks the sound's thread to reopen it.
+      if (index && bank_.At(*index) != nullptr) {
+        pending_ = *index;
+        phase_ = Phase::Reopening;
+        work_.notify_one();
+      }
+      break;
+    case Phase::Silent:
+      break;
+  }
+}
+
+// With mutex_ held and the device open. The device's lock is held only for the
+// swap, so the audio callback never waits long.
+void SoundSystem::StartVoice(const DecodedCue* cue) noexcept {
+  CueVoice voice;
+  auto length = Clock::duration::zero();
+  if (cue != nullptr) {
+    const auto samples = cue->Samples();
+    voice = CueVoice{samples.data(), samples.size(), 0, cue->channels};
+    length = std::chrono::duration_cast<Clock::duration>(cue->duration);
+  }
+  sdl_.LockAudioDevice(device_);
+  voice_ = voice;
+  sdl_.UnlockAudioDevice(device_);
+  quietFrom_ = Clock::now() + length;
+}
+
+// --- The sound's thread ---------------------------------------------------
+
+void SoundSystem::Run() noexcept {
+  pthread_setname_np(pthread_self(), "calculo-sound");
+  Lock lock(mutex_);
+  if (StartUp(lock)) Serve(lock);
+  ShutDown(lock);
+}
+
+// Loads SDL, starts its audio, opens the device and prepares the recordings,
+// without holding the lock for any of it. False when the game stays silent.
+bool SoundSystem::StartUp(Lock& lock) noexcept {
+  lock.unlock();
+  const auto sdl = LoadSdlAudio(options_.library);
+  if (!sdl) {
+    lock.lock();
+    return false;
+  }
+  sdl_ = *sdl;
+  // Without this SDL would take Ctrl-C away from the program.
+  sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  audioStarted_ = sdl_.InitSubSystem(SDL_INIT_AUDIO) == 0;
+  SDL_AudioSpec obtained{};
+  const SDL_AudioDeviceID device = audioStarted_ ? OpenDevice(obtained) : 0;
+  if (device != 0) {
+    try {
+      bank_ = CueBank::Decode(sdl_, obtained, &stopDecoding_);
+    } catch (...) {
+      bank_ = CueBank{};  // out of memory at start-up: play nothing rather than stop the game
+    }
+  }
+  if (device == 0 && audioStarted_) {
+    // Shut before anyone can see that start-up is over.
+    sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
+  }
+  lock.lock();
+  if (device == 0) return false;
+  if (stopping_) {
+    device_ = device;  // shut down before it ever played
+    return false;
+  }
+  Opened(device, obtained, lock);
+  return true;
+}
+
+SDL_AudioDeviceID SoundSystem::OpenDevice(SDL_AudioSpec& obtained) noexcept {
+  SDL_AudioSpec request{};
+  request.freq = options_.device.rate;
+  request.format = options_.device.format;
+  request.channels = options_.device.channels;
+  request.samples = options_.device.frames;
+  request.callback = &SoundSystem::Fill;
+  request.userdata = this;
+  // No allowed changes: SDL adapts to the hardware itself, so the cues are
+  // prepared once for a format that is known before any device opens.
+  return sdl_.OpenAudioDevice(nullptr, 0, &request, &obtained, 0);
+}
+
+// A device has just opened, paused. Starts the cue that waited for it.
+void SoundSystem::Opened(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained, Lock& lock) noexcept {
+  device_ = device;
+  obtained_ = obtained;
+  ++openings_;
+  phase_ = Phase::Open;
+  StartVoice(pending_ != kNoCue ? bank_.At(pending_) : nullptr);
+  pending_ = kNoCue;
+  changed_.notify_all();
+  lock.unlock();
+  sdl_.PauseAudioDevice(device, 0);
+  lock.lock();
+}
+
+void SoundSystem::Serve(Lock& lock) noexcept {
+  while (!stopping_) {
+    switch (phase_) {
+      case Phase::Open:
+        ServeOpen(lock);
+        break;
+      case Phase::Reopening:
+        Reopen(lock);
+        break;
+      default:  // closed: sleep until a cue or the end
+        work_.wait(lock, [this] { return stopping_ || phase_ == Phase::Reopening; });
+        break;
+    }
+  }
+}
+
+// Sleeps until the silence after the last cue has lasted its stretch, then
+// closes the device. PlayCue moves the end of the cue without waking this
+// thread; it just sleeps again when it finds the deadline has moved.
+void SoundSystem::ServeOpen(Lock& lock) noexcept {
+  if (options_.closeAfterSilence >= kKeepOpen) {
+    work_.wait(lock, [this] { return stopping_; });
+    return;
+  }
+  const auto deadline = quietFrom_ + options_.closeAfterSilence;
+  if (Clock::now() < deadline) {
+    work_.wait_until(lock, deadline);
+    return;
+  }
+  // A device slower than the clock may still be playing the cue.
+  if (const auto left = TimeLeft(); left > Clock::duration::zero()) {
+    quietFrom_ = Clock::now() + left;
+    return;
+  }
+  // From here on nobody else touches the device: PlayCue only records a wish.
+  const SDL_AudioDeviceID device = device_;
+  phase_ = Phase::Closing;
+  lock.unlock();
+  sdl_.CloseAudioDevice(device);  // waits for the audio thread to end
+  lock.lock();
+  device_ = 0;
+  phase_ = pending_ != kNoCue ? Phase::Reopening : Phase::Closed;
+  changed_.notify_all();
+}
+
+// With mutex_ held and the device open: how long the sounding cue still plays.
+SoundSystem::Clock::duration SoundSystem::TimeLeft() const noexcept {
+  sdl_.LockAudioDevice(device_);
+  const std::size_t frames = voice_.FramesLeft(layout_);
+  sdl_.UnlockAudioDevice(device_);
+  const auto nanoseconds = static_cast<long long>(frames) * 1'000'000'000LL / options_.device.rate;
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds));
+}
+
+void SoundSystem::Reopen(Lock& lock) noexcept {
+  lock.unlock();
+  SDL_AudioSpec obtained{};
+  const SDL_AudioDeviceID device = OpenDevice(obtained);
+  lock.lock();
+  if (device != 0) {
+    Opened(device, obtained, lock);
+    return;
+  }
+  // The device went away; the next cue tries again.
+  phase_ = Phase::Closed;
+  pending_ = kNoCue;
+  changed_.notify_all();
+}
+
+void SoundSystem::ShutDown(Lock& lock) noexcept {
+  const SDL_AudioDeviceID device = device_;
+  device_ = 0;
+  phase_ = Phase::Silent;
+  pending_ = kNoCue;
+  changed_.notify_all();
+  lock.unlock();
+  if (device != 0) sdl_.CloseAudioDevice(device);
+  if (audioStarted_) sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+  if (sdl_.TLSCleanup != nullptr) sdl_.TLSCleanup();
+}
+
+// --- Observation ----------------------------------------------------------
+
+bool SoundSystem::Started() const noexcept {
+  const std::lock_guard lock(mutex_);
+  return phase_ != Phase::Starting;
+}
+
+bool SoundSystem::WaitUntilStarted(std::chrono::milliseconds limit) const noexcept {
+  Lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [this] { return phase_ != Phase::Starting; });
+}
+
+bool SoundSystem::Audible() const noexcept {
+  const std::lock_guard lock(mutex_);
+  return phase_ != Phase::Starting && phase_ != Phase::Silent;
+}
+
+bool SoundSystem::HasDevice() const noexcept {
+  const std::lock_guard lock(mutex_);
+  return phase_ == Phase::Open || phase_ == Phase::Closing;
+}
+
+std::uint32_t SoundSystem::Openings() const noexcept {
+  const std::lock_guard lock(mutex_);
+  return openings_;
+}
+
+SDL_AudioSpec SoundSystem::Device() const noexcept {
+  const std::lock_guard lock(mutex_);
+  return obtained_;
+}
+
+const CueBank& SoundSystem::Bank() const noexcept {
+  // Once start-up is over the bank never changes again.
+  const std::lock_guard lock(mutex_);
+  return phase_ == Phase::Starting || openings_ == 0 ? EmptyBank() : bank_;
 }
 
 bool SoundSystem::Sounding() const noexcept {
-  if (device_ == 0) return false;
-  SDL_LockAudioDevice(device_);
-  const bool sounding = voice_.position < voice_.size;
-  SDL_UnlockAudioDevice(device_);
+  const std::lock_guard lock(mutex_);
+  if (pending_ != kNoCue) return true;
+  if (phase_ != Phase::Open) return false;
+  sdl_.LockAudioDevice(device_);
+  const bool sounding = voice_.Sounding();
+  sdl_.UnlockAudioDevice(device_);
   return sounding;
 }
 
 std::uint64_t SoundSystem::BuffersServed() const noexcept {
-  if (device_ == 0) return 0;
-  SDL_LockAudioDevice(device_);
-  const std::uint64_t served = buffersServed_;
-  SDL_UnlockAudioDevice(device_);
-  return served;
+  return buffersServed_.load(std::memory_order_relaxed);
 }
 
 // Runs on SDL's audio thread with the device locked.
 void SDLCALL SoundSystem::Fill(void* self, Uint8* stream, int length) noexcept {
   auto& system = *static_cast<SoundSystem*>(self);
-  Voice& voice = system.voice_;
-  const auto wanted = static_cast<std::size_t>(length);
-  const std::size_t copied = std::min(wanted, voice.size - voice.position);
-  if (copied > 0) {
-    std::memcpy(stream, voice.data + voice.position, copied);
-    voice.position += copied;
-  }
-  std::memset(stream + copied, system.obtained_.silence, wanted - copied);
-  ++system.buffersServed_;
+  system.voice_.Render({stream, static_cast<std::size_t>(length)}, system.layout_);
+  system.buffersServed_.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace calculo

@@ -1,17 +1,31 @@
 #pragma once
 
-// The game's sound: one output device, every recording decoded once at
-// start-up, and PlayCue, which starts a cue by swapping the buffer the audio
-// callback reads. Nothing here ever reports a failure: without a device the
-// game simply runs silent.
+// The game's sound: one output device, every recording made ready once, and
+// PlayCue, which starts a cue by swapping the view the audio callback reads.
+// Nothing here ever reports a failure: without SDL or a device the game simply
+// runs silent.
+//
+// All the slow work happens on the sound's own thread: loading SDL, starting
+// its audio, preparing the recordings and opening the device, so the window
+// appears without waiting for any of it. A cue asked for before the device is
+// ready plays as soon as it is. After a few seconds of silence the device is
+// closed again, so an idle game costs the machine nothing for its sound; the
+// next cue reopens it.
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 #include "CueBank.h"
+#include "CueVoice.h"
+#include "SdlAudio.h"
 
 namespace calculo {
 
@@ -21,10 +35,11 @@ namespace calculo {
 // nothing. Names compare without regard to letter case.
 // Returns at once and may be called at any time on the user-interface thread:
 // before the SoundSystem exists, after it is gone, or without a device it does
-// nothing.
+// nothing. It never decodes, reads a file or allocates.
 void PlayCue(std::string_view name) noexcept;
 
-// The device the game asks for; SDL converts to what the hardware wants.
+// The device the game asks for. SDL converts to what the hardware wants, so
+// the device is always opened in exactly this format.
 struct OutputFormat {
   int rate = 22050;  // the rate most recordings are kept at
   SDL_AudioFormat format = AUDIO_S16SYS;
@@ -32,48 +47,99 @@ struct OutputFormat {
   std::uint16_t frames = 512;   // about 23 ms per buffer at 22050 Hz
 };
 
+struct SoundOptions {
+  OutputFormat device;
+  // How long the device stays open after the last cue has ended. A stretch
+  // longer than kKeepOpen keeps it open for good.
+  std::chrono::milliseconds closeAfterSilence{3000};
+  // The SDL 2 runtime library, by the name the dynamic loader knows it.
+  const char* library = kSdlLibrary;
+};
+
+inline constexpr std::chrono::hours kKeepOpen{24};
+
 // Owns the sound for the life of the program; main() makes exactly one. While
 // one exists, a second one stays silent and leaves SDL alone.
 class SoundSystem {
  public:
-  explicit SoundSystem(const OutputFormat& wanted = {}) noexcept;
+  // Returns at once; start-up goes on in the background.
+  explicit SoundSystem(const SoundOptions& options = {}) noexcept;
+  // Waits for the sound's thread: it finishes what it is doing (opening a
+  // device can take a moment with a sound server), closes the device and
+  // shuts SDL's audio down.
   ~SoundSystem();
   SoundSystem(const SoundSystem&) = delete;
   SoundSystem& operator=(const SoundSystem&) = delete;
 
-  // True when a device is open and PlayCue reaches it.
-  bool HasDevice() const noexcept { return device_ != 0; }
-  // The format the device was opened with (all zero without a device).
-  const SDL_AudioSpec& Device() const noexcept { return obtained_; }
-  // The recordings in the device's format (empty without a device).
-  const CueBank& Bank() const noexcept { return bank_; }
-
   // What PlayCue does once this system is the active one.
   void Play(std::string_view name) noexcept;
 
-  // Observation for tests and tools: whether a cue still has samples to hand
-  // over, and how many buffers the device has asked for so far.
+  // Observation for tests and tools.
+  // Start-up is over: the system either plays cues or is silent for good.
+  bool Started() const noexcept;
+  // Waits (at most `limit`) until start-up is over; false if it is not.
+  bool WaitUntilStarted(std::chrono::milliseconds limit) const noexcept;
+  // Start-up opened a device: cues are heard (the device may be closed for
+  // the moment, and reopens for the next cue).
+  bool Audible() const noexcept;
+  // A device is open right now (closing counts as open until it is closed).
+  bool HasDevice() const noexcept;
+  // How many times a device has been opened, start-up included.
+  std::uint32_t Openings() const noexcept;
+  // The format of the device when open (all zero before the first opening).
+  SDL_AudioSpec Device() const noexcept;
+  // The recordings as made ready for the device; empty until start-up is over,
+  // and without a device.
+  const CueBank& Bank() const noexcept;
+  // A cue has samples still to hand over, or waits for the device to open.
   bool Sounding() const noexcept;
+  // How many buffers the devices have asked for so far.
   std::uint64_t BuffersServed() const noexcept;
 
  private:
-  // The cue being played: a view into the bank, never owned.
-  struct Voice {
-    const std::uint8_t* data = nullptr;
-    std::size_t size = 0;
-    std::size_t position = 0;
-  };
+  enum class Phase { Starting, Open, Closing, Closed, Reopening, Silent };
+  static constexpr std::size_t kNoCue = static_cast<std::size_t>(-1);
+  using Clock = std::chrono::steady_clock;
+  using Lock = std::unique_lock<std::mutex>;
 
+  void Run() noexcept;
+  bool StartUp(Lock& lock) noexcept;
+  void Serve(Lock& lock) noexcept;
+  void ServeOpen(Lock& lock) noexcept;
+  void Reopen(Lock& lock) noexcept;
+  void ShutDown(Lock& lock) noexcept;
+  SDL_AudioDeviceID OpenDevice(SDL_AudioSpec& obtained) noexcept;
+  void Opened(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained, Lock& lock) noexcept;
+  void StartVoice(const DecodedCue* cue) noexcept;
+  Clock::duration TimeLeft() const noexcept;
   static void SDLCALL Fill(void* self, Uint8* stream, int length) noexcept;
-  bool Open(const OutputFormat& wanted) noexcept;
 
-  bool audioStarted_ = false;
-  SDL_AudioDeviceID device_ = 0;
+  const SoundOptions options_;
+  const VoiceLayout layout_;
+
+  // Everything below up to the voice is guarded by mutex_. Lock order: mutex_
+  // first, then SDL's device lock; the audio callback takes SDL's lock only.
+  mutable std::mutex mutex_;
+  std::condition_variable work_;             // wakes the sound's thread
+  mutable std::condition_variable changed_;  // a phase changed, for observers
+  Phase phase_ = Phase::Silent;
+  bool stopping_ = false;
+  std::size_t pending_ = kNoCue;   // catalogue index waiting for the device
+  SDL_AudioDeviceID device_ = 0;   // never touched by others while closing
   SDL_AudioSpec obtained_{};
+  Clock::time_point quietFrom_{};  // when the sounding cue ends
+  std::uint32_t openings_ = 0;
+  // Set once by the sound's thread before the phase leaves Starting.
+  SdlAudio sdl_{};
   CueBank bank_;
-  // Shared with the audio thread; touched only under SDL_LockAudioDevice.
-  Voice voice_;
-  std::uint64_t buffersServed_ = 0;
+
+  // Shared with the audio callback; touched only under SDL's device lock.
+  CueVoice voice_;
+  std::atomic<std::uint64_t> buffersServed_{0};
+
+  std::atomic<bool> stopDecoding_{false};
+  bool audioStarted_ = false;  // the sound's thread only
+  std::thread worker_;
 };
 
 }  // namespace calculo

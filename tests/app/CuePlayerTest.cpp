@@ -1,7 +1,8 @@
 // The cue player against SDL's disk driver, which writes everything the audio
-// callback hands over to a file: each name reaches the device whole, a new cue
-// cuts the sounding one, and a name without a recording silences it.
-// The driver runs at its own pace; the tests wait on the player's buffer count,
+// callback hands over to a file: each name reaches the device whole (mono cues
+// in both channels of a stereo device), a new cue cuts the sounding one, and a
+// name without a recording silences it.
+// The driver runs at its own pace; the tests wait on the player's observations,
 // never on the clock.
 
 #include "CuePlayer.h"
@@ -10,7 +11,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -19,39 +19,36 @@
 #include <vector>
 
 #include "CatalogueRows.h"
+#include "CueOutput.h"
 
 namespace calculo {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::AllSilence;
+using test::CountWhole;
+using test::Find;
 
-// Polls `done` until it holds; a hang fails the test instead of blocking ctest.
-void WaitFor(const std::function<bool()>& done) {
-  for (int i = 0; i < 15000 && !done(); ++i) SDL_Delay(1);
-  ASSERT_TRUE(done()) << "the audio device stopped asking for buffers";
-}
-
-void WaitForBuffers(const SoundSystem& sound, std::uint64_t count) {
-  const std::uint64_t until = sound.BuffersServed() + count;
-  WaitFor([&] { return sound.BuffersServed() >= until; });
-}
-
-// Waits until the cue has been handed over and the buffer holding its end has
-// been written (the driver writes a buffer before asking for the next).
-void WaitUntilQuiet(const SoundSystem& sound) {
-  WaitFor([&] { return !sound.Sounding(); });
-  WaitForBuffers(sound, 1);
-}
+constexpr std::chrono::seconds kStartLimit{30};
 
 std::string DiskFile() {
   const char* path = std::getenv("SDL_DISKAUDIOFILE");
   return path != nullptr ? path : "";
 }
 
-// Runs `play` against a fresh sound system and returns what reached the device.
+// These tests read the whole output from one file, so the device stays open.
+SoundOptions KeptOpen(const OutputFormat& format = {}) {
+  SoundOptions options;
+  options.device = format;
+  options.closeAfterSilence = kKeepOpen;
+  return options;
+}
+
+// Runs `play` against a fresh, started sound system and returns what reached the device.
 Bytes Record(const OutputFormat& format, const std::function<void(SoundSystem&)>& play) {
   {
-    SoundSystem sound(format);
+    SoundSystem sound(KeptOpen(format));
+    EXPECT_TRUE(sound.WaitUntilStarted(kStartLimit));
     EXPECT_TRUE(sound.HasDevice());
     if (!sound.HasDevice()) return {};
     play(sound);
@@ -60,33 +57,26 @@ Bytes Record(const OutputFormat& format, const std::function<void(SoundSystem&)>
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::ptrdiff_t Find(const Bytes& haystack, std::span<const std::uint8_t> needle, std::size_t from = 0) {
-  if (from > haystack.size()) return -1;
-  const auto it = std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(),
-                              std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
-  return it == haystack.end() ? -1 : it - haystack.begin();
+void WaitUntilQuiet(const SoundSystem& sound) {
+  ASSERT_TRUE(test::WaitUntilQuiet(sound)) << "the audio device stopped asking for buffers";
 }
 
-int CountWhole(const Bytes& haystack, std::span<const std::uint8_t> needle) {
-  int count = 0;
-  for (std::ptrdiff_t at = Find(haystack, needle); at >= 0;
-       at = Find(haystack, needle, static_cast<std::size_t>(at) + needle.size())) {
-    ++count;
-  }
-  return count;
-}
-
-bool AllSilence(const Bytes& bytes, std::size_t from, std::size_t to, std::uint8_t silence) {
-  return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to),
-                     [=](std::uint8_t b) { return b == silence; });
-}
-
-std::span<const std::uint8_t> SamplesOf(const SoundSystem& sound, std::string_view name) {
-  const DecodedCue* cue = sound.Bank().Find(name);
-  return cue != nullptr ? std::span<const std::uint8_t>(cue->samples) : std::span<const std::uint8_t>();
+void WaitForBuffers(const SoundSystem& sound, std::uint64_t count) {
+  const std::uint64_t until = sound.BuffersServed() + count;
+  ASSERT_TRUE(test::WaitFor([&] { return sound.BuffersServed() >= until; }))
+      << "the audio device stopped asking for buffers";
 }
 
 std::size_t BufferBytes(const SoundSystem& sound) { return sound.Device().size; }
+
+// The stored samples of a 16-bit PCM recording at the device's rate, with each
+// sample repeated for every channel: worked out from the file alone.
+Bytes StoredOnDevice(std::string_view name, std::size_t channels) {
+  const auto image = EmbeddedCueImage(name);
+  const auto info = ReadCueWaveInfo(image);
+  if (!info) return {};
+  return test::Widened(image.subspan(info->dataOffset, info->dataBytes), 2, channels);
+}
 
 TEST(CuePlayer, DiskDriverIsConfigured) {
   ASSERT_EQ(std::string(SDL_getenv("SDL_AUDIODRIVER")), "disk");
@@ -94,37 +84,52 @@ TEST(CuePlayer, DiskDriverIsConfigured) {
 }
 
 TEST(CuePlayer, EveryCueReachesTheDeviceWholeFollowedBySilence) {
-  // A mono device at 22050 Hz: the cues stored that way must arrive byte for
-  // byte as stored, the others as decoded.
-  const OutputFormat mono{22050, AUDIO_S16LSB, 1, 512};
-  std::vector<Bytes> expected;
-  const Bytes out = Record(mono, [&](SoundSystem& sound) {
+  // On a mono and on a stereo device: the cues stored at the device's rate
+  // arrive as stored (each sample in every channel), the others as decoded.
+  for (const std::uint8_t channels : {std::uint8_t{1}, std::uint8_t{2}}) {
+    SCOPED_TRACE(testing::Message() << int{channels} << " channel(s)");
+    const OutputFormat format{22050, AUDIO_S16LSB, channels, 512};
+    std::vector<Bytes> expected;
+    const Bytes out = Record(format, [&](SoundSystem& sound) {
+      for (const auto& row : test::kCatalogueRows) {
+        expected.push_back(test::OnDevice(sound, row.name));
+        PlayCue(row.name);
+        WaitUntilQuiet(sound);
+      }
+    });
+    ASSERT_EQ(expected.size(), test::kCatalogueRows.size());
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const auto& row = test::kCatalogueRows[i];
+      SCOPED_TRACE(row.name);
+      ASSERT_FALSE(expected[i].empty());
+      if (row.encoding == kWavePcm && row.rate == 22050 && row.bits == 16) {
+        EXPECT_EQ(expected[i], StoredOnDevice(row.name, channels));
+      }
+      const std::ptrdiff_t at = Find(out, expected[i], from);
+      ASSERT_GE(at, 0) << "the cue never reached the device whole";
+      EXPECT_TRUE(AllSilence(out, from, static_cast<std::size_t>(at))) << "something sounded between cues";
+      from = static_cast<std::size_t>(at) + expected[i].size();
+    }
+    EXPECT_TRUE(AllSilence(out, from, out.size())) << "the last cue did not end in silence";
+  }
+}
+
+TEST(CuePlayer, MonoCuesSoundTheSameInBothChannels) {
+  // Every frame of the output: left equals right, for all the mono recordings.
+  const Bytes out = Record({}, [&](SoundSystem& sound) {
     for (const auto& row : test::kCatalogueRows) {
-      const auto samples = SamplesOf(sound, row.name);
-      expected.emplace_back(samples.begin(), samples.end());
+      if (row.channels != 1) continue;
       PlayCue(row.name);
       WaitUntilQuiet(sound);
     }
   });
-  ASSERT_EQ(expected.size(), test::kCatalogueRows.size());
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const auto& row = test::kCatalogueRows[i];
-    SCOPED_TRACE(row.name);
-    ASSERT_FALSE(expected[i].empty());
-    if (row.encoding == kWavePcm && row.rate == 22050 && row.bits == 16) {
-      const auto image = EmbeddedCueImage(row.name);
-      const auto info = ReadCueWaveInfo(image);
-      ASSERT_TRUE(info.has_value());
-      const auto stored = image.subspan(info->dataOffset, info->dataBytes);
-      EXPECT_TRUE(std::equal(stored.begin(), stored.end(), expected[i].begin(), expected[i].end()));
-    }
-    const std::ptrdiff_t at = Find(out, expected[i], from);
-    ASSERT_GE(at, 0) << "the cue never reached the device whole";
-    EXPECT_TRUE(AllSilence(out, from, static_cast<std::size_t>(at), 0)) << "something sounded between cues";
-    from = static_cast<std::size_t>(at) + expected[i].size();
+  ASSERT_GT(out.size(), 100000u);
+  std::size_t differing = 0;
+  for (std::size_t at = 0; at + 4 <= out.size(); at += 4) {
+    differing += out[at] != out[at + 2] || out[at + 1] != out[at + 3];
   }
-  EXPECT_TRUE(AllSilence(out, from, out.size(), 0)) << "the last cue did not end in silence";
+  EXPECT_EQ(differing, 0u);
 }
 
 TEST(CuePlayer, SecondCueCutsTheFirst) {
@@ -139,8 +144,8 @@ TEST(CuePlayer, SecondCueCutsTheFirst) {
     Bytes first, second;
     std::size_t buffer = 0;
     const Bytes out = Record({}, [&](SoundSystem& sound) {
-      first.assign(SamplesOf(sound, c.first).begin(), SamplesOf(sound, c.first).end());
-      second.assign(SamplesOf(sound, c.second).begin(), SamplesOf(sound, c.second).end());
+      first = test::OnDevice(sound, c.first);
+      second = test::OnDevice(sound, c.second);
       buffer = BufferBytes(sound);
       PlayCue(c.first);
       PlayCue(c.second);
@@ -152,12 +157,12 @@ TEST(CuePlayer, SecondCueCutsTheFirst) {
     ASSERT_GE(at, 0);
     // Of the first cue, at most the buffer or two the device took before the
     // second request can have slipped out, never the cue itself.
-    const auto sound_start = std::find_if(out.begin(), out.end(), [](std::uint8_t b) { return b != 0; });
-    EXPECT_LE(out.begin() + at - sound_start, static_cast<std::ptrdiff_t>(2 * buffer));
+    const auto soundStart = std::find_if(out.begin(), out.end(), [](std::uint8_t b) { return b != 0; });
+    EXPECT_LE(out.begin() + at - soundStart, static_cast<std::ptrdiff_t>(2 * buffer));
     if (c.first != c.second) {
       EXPECT_EQ(CountWhole(out, first), 0);
     }
-    EXPECT_TRUE(AllSilence(out, static_cast<std::size_t>(at) + second.size(), out.size(), 0));
+    EXPECT_TRUE(AllSilence(out, static_cast<std::size_t>(at) + second.size(), out.size()));
   }
 }
 
@@ -168,7 +173,7 @@ TEST(CuePlayer, NameWithoutRecordingSilencesTheSoundingCue) {
     std::size_t buffer = 0;
     bool silencedAtOnce = false;
     const Bytes out = Record({}, [&](SoundSystem& sound) {
-      jubilo.assign(SamplesOf(sound, "JUBILO").begin(), SamplesOf(sound, "JUBILO").end());
+      jubilo = test::OnDevice(sound, "JUBILO");
       buffer = BufferBytes(sound);
       PlayCue("JUBILO");
       WaitForBuffers(sound, 3);  // the fanfare is sounding
@@ -186,7 +191,7 @@ TEST(CuePlayer, NameWithoutRecordingSilencesTheSoundingCue) {
     const auto heard = static_cast<std::size_t>(played.second - jubilo.begin());
     EXPECT_GE(heard, buffer);
     EXPECT_LT(heard, jubilo.size());
-    EXPECT_TRUE(AllSilence(out, static_cast<std::size_t>(played.first - out.begin()), out.size(), 0));
+    EXPECT_TRUE(AllSilence(out, static_cast<std::size_t>(played.first - out.begin()), out.size()));
   }
 }
 
@@ -195,7 +200,7 @@ TEST(CuePlayer, NamesIgnoreLetterCase) {
     SCOPED_TRACE(asked);
     Bytes fallo;
     const Bytes out = Record({}, [&](SoundSystem& sound) {
-      fallo.assign(SamplesOf(sound, "FALLO").begin(), SamplesOf(sound, "FALLO").end());
+      fallo = test::OnDevice(sound, "FALLO");
       PlayCue(asked);
       WaitUntilQuiet(sound);
     });
@@ -207,9 +212,11 @@ TEST(CuePlayer, NamesIgnoreLetterCase) {
 TEST(CuePlayer, SecondSoundSystemStaysSilentAndLeavesTheFirstPlaying) {
   Bytes fallo;
   const Bytes out = Record({}, [&](SoundSystem& sound) {
-    fallo.assign(SamplesOf(sound, "FALLO").begin(), SamplesOf(sound, "FALLO").end());
+    fallo = test::OnDevice(sound, "FALLO");
     {
       SoundSystem second;
+      EXPECT_TRUE(second.Started());
+      EXPECT_FALSE(second.Audible());
       EXPECT_FALSE(second.HasDevice());
       EXPECT_TRUE(second.Bank().Cues().empty());
     }

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,8 @@ bool DeviceExpected() {
   return expect != nullptr && std::string(expect) == "1";
 }
 
+constexpr std::chrono::seconds kLimit{30};
+
 void PlayEveryName() {
   for (const auto& row : test::kCatalogueRows) PlayCue(row.name);
   for (const char* other : {"SI", "NO", "", "fallo"}) PlayCue(other);
@@ -32,6 +35,9 @@ TEST(SoundLifecycle, PlayCueBeforeStartUpAndAfterShutDownIsHarmless) {
   PlayEveryName();
   {
     SoundSystem sound;
+    PlayEveryName();  // while starting
+    ASSERT_TRUE(sound.WaitUntilStarted(kLimit));
+    EXPECT_EQ(sound.Audible(), DeviceExpected());
     EXPECT_EQ(sound.HasDevice(), DeviceExpected());
     PlayEveryName();
   }
@@ -42,8 +48,12 @@ TEST(SoundLifecycle, PlayCueBeforeStartUpAndAfterShutDownIsHarmless) {
 TEST(SoundLifecycle, WithoutADeviceNothingIsDecodedAndNothingSounds) {
   if (DeviceExpected()) GTEST_SKIP() << "this run has a device";
   SoundSystem sound;
+  PlayCue("JUBILO");
+  ASSERT_TRUE(sound.WaitUntilStarted(kLimit));
+  EXPECT_FALSE(sound.Audible());
   EXPECT_FALSE(sound.HasDevice());
   EXPECT_TRUE(sound.Bank().Cues().empty());
+  EXPECT_FALSE(sound.Sounding()) << "the cue asked for while starting still waits";
   PlayCue("JUBILO");
   EXPECT_FALSE(sound.Sounding());
   EXPECT_EQ(sound.BuffersServed(), 0u);
@@ -55,6 +65,7 @@ TEST(SoundLifecycle, WithADeviceACueSoundsAndShutDownClosesAudio) {
   if (!DeviceExpected()) GTEST_SKIP() << "this run has no device";
   {
     SoundSystem sound;
+    ASSERT_TRUE(sound.WaitUntilStarted(kLimit));
     ASSERT_TRUE(sound.HasDevice());
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_EQ(sound.Bank().Cues().size(), test::kCatalogueRows.size());
@@ -64,6 +75,7 @@ TEST(SoundLifecycle, WithADeviceACueSoundsAndShutDownClosesAudio) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   // And the sound can start again afterwards.
   SoundSystem again;
+  ASSERT_TRUE(again.WaitUntilStarted(kLimit));
   EXPECT_TRUE(again.HasDevice());
 }
 
@@ -71,6 +83,7 @@ TEST(SoundLifecycle, CtrlCStaysWithTheProgram) {
   struct sigaction before {};
   ASSERT_EQ(sigaction(SIGINT, nullptr, &before), 0);
   SoundSystem sound;
+  ASSERT_TRUE(sound.WaitUntilStarted(kLimit));
   struct sigaction during {};
   ASSERT_EQ(sigaction(SIGINT, nullptr, &during), 0);
   EXPECT_EQ(during.sa_handler, before.sa_handler);

@@ -116,7 +116,9 @@ TEST(SoundFiles, JingleDecodesToDifferentLeftAndRightWithoutClipping) {
   device.format = AUDIO_S16SYS;
   device.channels = 2;
   device.freq = 22050;
-  const auto samples = DecodeCueImage(ReadCue("ACERCA"), device);
+  const auto sdl = LoadSdlAudio();
+  ASSERT_TRUE(sdl.has_value());
+  const auto samples = DecodeCueImage(*sdl, ReadCue("ACERCA"), device);
   ASSERT_TRUE(samples.has_value());
   ASSERT_EQ(samples->size() % 4, 0u);
   std::vector<std::int16_t> pcm(samples->size() / 2);

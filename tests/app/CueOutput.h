@@ -1,0 +1,77 @@
+#pragma once
+
+// Helpers for tests that look at what reached an audio device: finding a cue's
+// bytes in the output, counting whole copies, checking for silence, and what a
+// cue should look like on a device with more channels than the cue.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "CuePlayer.h"
+
+namespace calculo::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Polls `done` until it holds; a hang fails the test instead of blocking ctest.
+inline bool WaitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 30000 && !done(); ++i) SDL_Delay(1);
+  return done();
+}
+
+// Waits until the cue has been handed over and the buffer holding its end has
+// been written (the disk driver writes a buffer before asking for the next).
+inline bool WaitUntilQuiet(const SoundSystem& sound) {
+  if (!WaitFor([&] { return !sound.Sounding(); })) return false;
+  const std::uint64_t until = sound.BuffersServed() + 1;
+  return WaitFor([&] { return sound.BuffersServed() >= until; });
+}
+
+inline std::ptrdiff_t Find(const Bytes& haystack, std::span<const std::uint8_t> needle, std::size_t from = 0) {
+  if (from > haystack.size() || needle.empty()) return -1;
+  const auto it = std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(),
+                              std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+  return it == haystack.end() ? -1 : it - haystack.begin();
+}
+
+inline int CountWhole(const Bytes& haystack, std::span<const std::uint8_t> needle) {
+  int count = 0;
+  for (std::ptrdiff_t at = Find(haystack, needle); at >= 0;
+       at = Find(haystack, needle, static_cast<std::size_t>(at) + needle.size())) {
+    ++count;
+  }
+  return count;
+}
+
+inline bool AllSilence(const Bytes& bytes, std::size_t from, std::size_t to, std::uint8_t silence = 0) {
+  return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to),
+                     [=](std::uint8_t b) { return b == silence; });
+}
+
+// Each `sampleBytes` sample of a mono cue repeated for every channel.
+inline Bytes Widened(std::span<const std::uint8_t> mono, std::size_t sampleBytes, std::size_t channels) {
+  Bytes out;
+  out.reserve(mono.size() * channels);
+  for (std::size_t at = 0; at + sampleBytes <= mono.size(); at += sampleBytes) {
+    for (std::size_t c = 0; c < channels; ++c) out.insert(out.end(), mono.begin() + at, mono.begin() + at + sampleBytes);
+  }
+  return out;
+}
+
+// What the device receives for a cue of the bank: its samples, mono ones widened.
+inline Bytes OnDevice(const SoundSystem& sound, std::string_view name) {
+  const DecodedCue* cue = sound.Bank().Find(name);
+  if (cue == nullptr) return {};
+  const SDL_AudioSpec device = sound.Device();
+  const auto samples = cue->Samples();
+  if (cue->channels == device.channels) return {samples.begin(), samples.end()};
+  return Widened(samples, SDL_AUDIO_BITSIZE(device.format) / 8, device.channels);
+}
+
+}  // namespace calculo::test
