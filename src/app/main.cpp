@@ -6,10 +6,11 @@
 // abandoned, and the process exits with code 0.
 //
 // Start-up is arranged so that the window appears as soon as it can: fontconfig
-// reads its files beside the connection to the display, the sound starts on
-// its own thread, and the about box, which nobody can reach before the main
-// window is on the screen, is built right after the main window's first paint
-// (or on the first click on "Acerca de...", should that come sooner).
+// reads its files beside the connection to the display, and what nobody can
+// reach before the main window is on the screen waits for its first paint: the
+// sound then starts on its own thread (loading its library would otherwise
+// hold up Qt's own loading of plugins), and the about box is built (or on the
+// first click on "Acerca de...", should that come sooner).
 
 #include <QApplication>
 #include <QEvent>
@@ -67,8 +68,9 @@ QIcon MainIcon() {
     return icon;
 }
 
-// Runs `then` once, right after the repaint pass that first paints something
-// of `window` (and its flush to the display) has returned.
+// Runs `then` once, after the repaint pass that first paints something of
+// `window` (and its flush to the display) has returned and after whatever else
+// that pass left waiting for it has run.
 class AfterFirstPaint : public QObject {
 public:
     AfterFirstPaint(QWidget* window, std::function<void()> then)
@@ -82,11 +84,16 @@ protected:
             static_cast<QWidget*>(watched)->window() != window_)
             return false;
         qApp->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, [this] { then_(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { Later(then_); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    // Queued behind the calls posted meanwhile.
+    void Later(const std::function<void()>& what) {
+        QMetaObject::invokeMethod(this, what, Qt::QueuedConnection);
+    }
+
     QWidget* window_;
     std::function<void()> then_;
 };
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
 
-    calculo::SoundSystem sound;
+    std::unique_ptr<calculo::SoundSystem> sound;  // outlives both windows
 
     QApplication::setWindowIcon(MainIcon());
     QApplication::setDesktopFileName(QStringLiteral("calculo"));
@@ -119,7 +126,10 @@ int main(int argc, char** argv) {
         return about.get();
     };
     mainWindow.SetAboutBox(aboutBox);
-    new AfterFirstPaint(&mainWindow, aboutBox);
+    new AfterFirstPaint(&mainWindow, [&sound, aboutBox] {
+        sound = std::make_unique<calculo::SoundSystem>();
+        aboutBox();
+    });
 
     mainWindow.show();
     const int exitCode = app.exec();
