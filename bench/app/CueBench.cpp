@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "CueBank.h"
 #include "CuePlayer.h"
@@ -102,6 +103,29 @@ void BM_ConstructionToStarted(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ConstructionToStarted)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game's own set-up: nothing starts until the first cue. From that cue to
+// the first buffer of it handed to the device: how late the first sound of a
+// session is. (SDL is already loaded in this program; the game also loads it.)
+void BM_FirstCueFromDormant(benchmark::State& state) {
+  SoundOptions options;
+  options.startOnFirstCue = true;
+  for (auto _ : state) {
+    SoundSystem sound(options);
+    const auto begin = std::chrono::steady_clock::now();
+    PlayCue("PAUSA");
+    while (sound.BuffersServed() == 0 && std::chrono::steady_clock::now() - begin < kLimit) {
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    const auto end = std::chrono::steady_clock::now();
+    if (sound.BuffersServed() == 0 || !sound.Audible()) {
+      state.SkipWithError("no audio device");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+  }
+}
+BENCHMARK(BM_FirstCueFromDormant)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole life: start-up, then shut-down (closing the device, SDL's audio).
 void BM_StartAndStopSound(benchmark::State& state) {

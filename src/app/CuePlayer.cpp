@@ -34,14 +34,25 @@ void PlayCue(std::string_view name) noexcept {
 SoundSystem::SoundSystem(const SoundOptions& options) noexcept
     : options_(options), layout_(LayoutOf(options.device)) {
   if (active != nullptr) return;
+  if (options.startOnFirstCue) {
+    phase_ = Phase::Dormant;
+  } else if (!StartWorker()) {
+    return;
+  }
+  active = this;
+}
+
+// With mutex_ held, or before anyone else can see this system.
+bool SoundSystem::StartWorker() noexcept {
   phase_ = Phase::Starting;
   try {
     worker_ = std::thread([this] { Run(); });
   } catch (...) {
     phase_ = Phase::Silent;  // no thread to be had: a silent game
-    return;
+    pending_ = kNoCue;
+    return false;
   }
-  active = this;
+  return true;
 }
 
 SoundSystem::~SoundSystem() {
@@ -62,6 +73,13 @@ void SoundSystem::Play(std::string_view name) noexcept {
   switch (phase_) {
     case Phase::Open:
       StartVoice(index ? bank_.At(*index) : nullptr);
+      break;
+    case Phase::Dormant:
+      // Silence needs no start-up; a cue starts everything and waits for it.
+      if (index) {
+        pending_ = *index;
+        StartWorker();
+      }
       break;
     case Phase::Starting:
       // The device is not there yet, nor the bank: remember the latest wish.
@@ -258,17 +276,18 @@ void SoundSystem::ShutDown(Lock& lock) noexcept {
 
 bool SoundSystem::Started() const noexcept {
   const std::lock_guard lock(mutex_);
-  return phase_ != Phase::Starting;
+  return phase_ != Phase::Dormant && phase_ != Phase::Starting;
 }
 
 bool SoundSystem::WaitUntilStarted(std::chrono::milliseconds limit) const noexcept {
   Lock lock(mutex_);
-  return changed_.wait_for(lock, limit, [this] { return phase_ != Phase::Starting; });
+  return changed_.wait_for(lock, limit,
+                           [this] { return phase_ != Phase::Dormant && phase_ != Phase::Starting; });
 }
 
 bool SoundSystem::Audible() const noexcept {
   const std::lock_guard lock(mutex_);
-  return phase_ != Phase::Starting && phase_ != Phase::Silent;
+  return phase_ != Phase::Dormant && phase_ != Phase::Starting && phase_ != Phase::Silent;
 }
 
 bool SoundSystem::HasDevice() const noexcept {

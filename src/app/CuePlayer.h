@@ -54,6 +54,10 @@ struct SoundOptions {
   std::chrono::milliseconds closeAfterSilence{3000};
   // The SDL 2 runtime library, by the name the dynamic loader knows it.
   const char* library = kSdlLibrary;
+  // Start nothing until the first cue: a game left waiting costs neither the
+  // memory of SDL and its libraries nor that of the recordings, and the first
+  // cue plays once they are ready (a few tens of milliseconds late).
+  bool startOnFirstCue = false;
 };
 
 inline constexpr std::chrono::hours kKeepOpen{24};
@@ -62,7 +66,8 @@ inline constexpr std::chrono::hours kKeepOpen{24};
 // one exists, a second one stays silent and leaves SDL alone.
 class SoundSystem {
  public:
-  // Returns at once; start-up goes on in the background.
+  // Returns at once; start-up goes on in the background, or waits for the
+  // first cue (see SoundOptions).
   explicit SoundSystem(const SoundOptions& options = {}) noexcept;
   // Waits for the sound's thread: it finishes what it is doing (opening a
   // device can take a moment with a sound server), closes the device and
@@ -76,6 +81,7 @@ class SoundSystem {
 
   // Observation for tests and tools.
   // Start-up is over: the system either plays cues or is silent for good.
+  // Not before it has begun (a system waiting for its first cue).
   bool Started() const noexcept;
   // Waits (at most `limit`) until start-up is over; false if it is not.
   bool WaitUntilStarted(std::chrono::milliseconds limit) const noexcept;
@@ -97,11 +103,12 @@ class SoundSystem {
   std::uint64_t BuffersServed() const noexcept;
 
  private:
-  enum class Phase { Starting, Open, Closing, Closed, Reopening, Silent };
+  enum class Phase { Dormant, Starting, Open, Closing, Closed, Reopening, Silent };
   static constexpr std::size_t kNoCue = static_cast<std::size_t>(-1);
   using Clock = std::chrono::steady_clock;
   using Lock = std::unique_lock<std::mutex>;
 
+  bool StartWorker() noexcept;
   void Run() noexcept;
   bool StartUp(Lock& lock) noexcept;
   void Serve(Lock& lock) noexcept;

@@ -5,28 +5,28 @@
 // and the message loop runs until it is closed. A game in progress is simply
 // abandoned, and the process exits with code 0.
 //
-// Start-up is arranged so that the window appears as soon as it can: fontconfig
-// reads its files beside the connection to the display, and what nobody can
-// reach before the main window is on the screen waits for its first paint: the
-// sound then starts on its own thread (loading its library would otherwise
-// hold up Qt's own loading of plugins), and the about box is built (or on the
-// first click on "Acerca de...", should that come sooner).
+// Start-up is arranged so that the window appears as soon as it can and the
+// game stays light while it waits: fontconfig reads its files beside the
+// connection to the display; the sound starts, on its own thread, with the
+// first cue (the drum roll of the window's first showing); and the about box
+// is built the first time "Acerca de..." asks for it, its marquee put where
+// the ticks since start-up would have left it.
 
 #include <QApplication>
-#include <QEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
-#include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
 #include "CuePlayer.h"
 #include "FrmAcerca.h"
 #include "UJuegoAgua.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Timer.h"
 #include "toolkit/hints/HintApplication.h"
 
 // The two windows, set once at start-up.
@@ -68,36 +68,6 @@ QIcon MainIcon() {
     return icon;
 }
 
-// Runs `then` once, after the repaint pass that first paints something of
-// `window` (and its flush to the display) has returned and after whatever else
-// that pass left waiting for it has run.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget* window, std::function<void()> then)
-        : QObject(window), window_(window), then_(std::move(then)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !watched->isWidgetType() ||
-            static_cast<QWidget*>(watched)->window() != window_)
-            return false;
-        qApp->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, [this] { Later(then_); }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    // Queued behind the calls posted meanwhile.
-    void Later(const std::function<void()>& what) {
-        QMetaObject::invokeMethod(this, what, Qt::QueuedConnection);
-    }
-
-    QWidget* window_;
-    std::function<void()> then_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,7 +77,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
 
-    std::unique_ptr<calculo::SoundSystem> sound;  // outlives both windows
+    calculo::SoundOptions soundOptions;
+    soundOptions.startOnFirstCue = true;
+    calculo::SoundSystem sound(soundOptions);  // outlives both windows
 
     QApplication::setWindowIcon(MainIcon());
     QApplication::setDesktopFileName(QStringLiteral("calculo"));
@@ -118,19 +90,17 @@ int main(int argc, char** argv) {
     calculo::TFJuegoAgua mainWindow(calculo::PlayCue);
     FJuegoAgua = &mainWindow;
     std::unique_ptr<calculo::TFAcerca> about;
-    const auto aboutBox = [&about]() -> toolkit::Form* {
+    QElapsedTimer sinceStartUp;
+    mainWindow.SetAboutBox([&about, &sinceStartUp]() -> toolkit::Form* {
         if (!about) {
             about = std::make_unique<calculo::TFAcerca>(calculo::PlayCue);
+            about->CatchUpMarquee(sinceStartUp.elapsed() / std::max(1, about->Timer1->Interval()));
             FAcerca = about.get();
         }
         return about.get();
-    };
-    mainWindow.SetAboutBox(aboutBox);
-    new AfterFirstPaint(&mainWindow, [&sound, aboutBox] {
-        sound = std::make_unique<calculo::SoundSystem>();
-        aboutBox();
     });
 
+    sinceStartUp.start();
     mainWindow.show();
     const int exitCode = app.exec();
     FAcerca = nullptr;

@@ -238,6 +238,13 @@ void TFAcerca::Timer1Timer() {
   Marquesina->SetCaption(caption.mid(1) + caption.front());
 }
 
+void TFAcerca::CatchUpMarquee(qint64 ticks) {
+  const QString caption = Marquesina->Caption();
+  if (caption.isEmpty() || ticks < 1) return;
+  const auto n = static_cast<qsizetype>(ticks % caption.size());
+  Marquesina->SetCaption(caption.mid(n) + caption.left(n));
+}
+
 void TFAcerca::BotonMouseMove() { Boton->SetPicture(ImgCon->Picture()); }
 
 void TFAcerca::PanelBotonMouseMove() { Boton->SetPicture(ImgSin->Picture()); }

@@ -77,6 +77,10 @@ class TFAcerca : public toolkit::Form {
   void FormShow() override;
   void FormKeyPress(char key) override;
   void Timer1Timer();
+  // The marquee as `ticks` ticks of Timer1 leave it, for a box made later
+  // than the program started: every showing finds the text where it has got
+  // to since start-up. Counts below one change nothing.
+  void CatchUpMarquee(qint64 ticks);
   void BotonMouseMove();
   void PanelBotonMouseMove();
   void BotonClick();

@@ -160,6 +160,43 @@ TEST_F(SoundStart, CuesAskedForBeforeTheDeviceOpensPlayTheLatestOnceItIs) {
   }
 }
 
+// The game's own set-up: nothing at all starts before the first cue, which is
+// then played once everything is ready. Silence before it starts nothing.
+TEST_F(SoundStart, ADormantSystemStartsOnlyWithTheFirstCueAndPlaysIt) {
+  SoundOptions options = Options(kKeepOpen);
+  options.startOnFirstCue = true;
+  {
+    SoundSystem unused(options);  // never asked for a cue: nothing to undo
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+  PipeReader device(pipe_);
+  Bytes expected;
+  {
+    SoundSystem sound(options);
+    PlayCue("SI");
+    PlayCue("no");
+    EXPECT_FALSE(sound.Sounding());
+    EXPECT_FALSE(sound.WaitUntilStarted(std::chrono::milliseconds(50))) << "silence started the sound";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(sound.Bank().Cues().empty());
+
+    PlayCue("JEJEJE");
+    EXPECT_TRUE(sound.Sounding());
+    PlayCue("fallo");  // the latest wish wins here too
+    // The device cannot finish opening until the pipe has a reader.
+    EXPECT_FALSE(sound.Started());
+    device.Start();
+    ASSERT_TRUE(sound.WaitUntilStarted(kLimit));
+    ASSERT_TRUE(sound.Audible());
+    EXPECT_EQ(sound.Openings(), 1u);
+    expected = test::OnDevice(sound, "FALLO");
+    ASSERT_TRUE(test::WaitUntilQuiet(sound));
+  }
+  ExpectOnly(device.Take(), expected);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST_F(SoundStart, DeviceClosesAfterSilenceAndTheNextCueReopensIt) {
   PipeReader device(pipe_);
   device.Start();

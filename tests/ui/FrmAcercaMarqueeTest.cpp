@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 #include "FrmAcercaRig.h"
 #include "toolkit/Timer.h"
 
@@ -34,6 +36,26 @@ bool WaitForChange(const toolkit::Label* label, const QString& from) {
 }
 
 using MarqueeTest = AcercaRig;
+
+// A box made after start-up shows the marquee where the ticks since start-up
+// would have left it: the same as that many ticks, any number of rounds later.
+TEST_F(MarqueeTest, CatchingUpEqualsTheTicksItStandsFor) {
+  const qint64 rows[] = {-5, 0, 1, 3, 46, 47, 48, 47 * 1000 + 5, 9'000'000'011};
+  for (const qint64 ticks : rows) {
+    SCOPED_TRACE(ticks);
+    form->Marquesina->SetCaption(kStart);
+    form->CatchUpMarquee(ticks);
+    EXPECT_EQ(form->Marquesina->Caption(), Rotated(kStart, int(std::max<qint64>(ticks, 0) % 47)));
+    EXPECT_EQ(TicksTo(form->Marquesina->Caption()), int(std::max<qint64>(ticks, 0) % 47));
+  }
+  // Compared with real ticks.
+  form->Marquesina->SetCaption(kStart);
+  for (int i = 0; i < 50; ++i) form->Timer1Timer();
+  const QString ticked = form->Marquesina->Caption();
+  form->Marquesina->SetCaption(kStart);
+  form->CatchUpMarquee(50);
+  EXPECT_EQ(form->Marquesina->Caption(), ticked);
+}
 
 TEST_F(MarqueeTest, EachTickMovesTheFirstCharacterToTheEnd) {
   const struct {
