@@ -8,19 +8,26 @@
 // Start-up is arranged so that the window appears as soon as it can and the
 // game stays light while it waits: fontconfig reads its files beside the
 // connection to the display; the sound starts, on its own thread, with the
-// first cue (the drum roll of the window's first showing); and the about box
-// is built the first time "Acerca de..." asks for it, its marquee put where
-// the ticks since start-up would have left it.
+// first cue, and the drum roll of the window's first showing is held until
+// the window is on the screen, so that starting the sound does not compete
+// with that first paint; and the about box is built the first time
+// "Acerca de..." asks for it, its marquee put where the ticks since start-up
+// would have left it.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "CuePlayer.h"
 #include "FrmAcerca.h"
@@ -68,6 +75,46 @@ QIcon MainIcon() {
     return icon;
 }
 
+// Passes cues on to the sound, except that those asked for before the
+// window's first paint wait for it: the latest of them is asked for once the
+// repaint pass that first paints the window (and its flush to the display)
+// has returned.
+class CuesAfterFirstPaint : public QObject {
+public:
+    // From now on, the first paint of `window` is the one waited for.
+    void Watch(QWidget* window) {
+        window_ = window;
+        qApp->installEventFilter(this);
+    }
+
+    void Play(std::string_view name) {
+        if (painted_) {
+            calculo::PlayCue(name);
+        } else {
+            waiting_ = std::string(name);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (window_ == nullptr || event->type() != QEvent::Paint || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != window_)
+            return false;
+        qApp->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] {
+            painted_ = true;
+            if (waiting_) calculo::PlayCue(*waiting_);
+            waiting_.reset();
+        }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* window_ = nullptr;
+    bool painted_ = false;
+    std::optional<std::string> waiting_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +134,9 @@ int main(int argc, char** argv) {
     toolkit::HintApplication::Instance();  // hints on, as the toolkit starts them
     fonts.Wait();
 
-    calculo::TFJuegoAgua mainWindow(calculo::PlayCue);
+    CuesAfterFirstPaint cues;
+    calculo::TFJuegoAgua mainWindow([&cues](std::string_view name) { cues.Play(name); });
+    cues.Watch(&mainWindow);
     FJuegoAgua = &mainWindow;
     std::unique_ptr<calculo::TFAcerca> about;
     QElapsedTimer sinceStartUp;
