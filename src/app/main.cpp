@@ -1,9 +1,9 @@
 // Cálculo mental: start-up and shut-down.
 //
 // The main window is created first (which makes it the application's main
-// window), the about box second, hidden; then the main window is shown, centred,
-// and the message loop runs until it is closed. A game in progress is simply
-// abandoned, and the process exits with code 0.
+// window), the about box after it (see below); the main window is shown,
+// centred, and the message loop runs until it is closed. A game in progress is
+// simply abandoned, and the process exits with code 0.
 //
 // Start-up is arranged so that the window appears as soon as it can and the
 // game stays light while it waits: fontconfig reads its files beside the
