@@ -41,7 +41,7 @@ check "the main window is still there" test -n "$(main_window)"
 marquee_before=$LOG_DIR/m2.png
 sleep 1
 click_at 72 456
-wait_for "about box shown again" '[ -n "$(about_window)" ]'
+wait_for "about box shown again" '[ -n "$(about_window)" ]' || game_state
 ABOUT=$(about_window)
 marquee "$LOG_DIR/m3.png"
 check "the marquee has moved on at the next showing" different_pictures "$marquee_before" "$LOG_DIR/m3.png"
@@ -49,7 +49,6 @@ type_keys Escape
 wait_for "ESC closes the about box" '[ -z "$(about_window)" ]' 5
 
 wmctrl -c "$TITLE"
-wait_for "program exits" '! kill -0 "$GAME_PID" 2>/dev/null'
-wait "$GAME_PID"; code=$?; GAME_PID=""
-check "exit code is 0 (got $code)" test "$code" -eq 0
+wait_game_exit "program exits"
+check "exit code is 0 (got $GAME_CODE)" test "$GAME_CODE" -eq 0
 finish

@@ -7,8 +7,6 @@ start_game
 type_keys Return
 sleep 1
 wmctrl -c "$TITLE"
-wait_for "program exits at once" '! kill -0 "$GAME_PID" 2>/dev/null' 5
-wait "$GAME_PID"; code=$?
-GAME_PID=""
-check "exit code is 0 (got $code)" test "$code" -eq 0
+wait_game_exit "program exits at once" 5
+check "exit code is 0 (got $GAME_CODE)" test "$GAME_CODE" -eq 0
 finish

@@ -55,8 +55,6 @@ wait_for "settings back after game over" \
     'grab $PANEL "$LOG_DIR/now.png" && same_picture "$LOG_DIR/settings.png" "$LOG_DIR/now.png"'
 
 wmctrl -c "$TITLE"
-wait_for "program exits when its window closes" '! kill -0 "$GAME_PID" 2>/dev/null'
-wait "$GAME_PID"; code=$?
-GAME_PID=""
-check "exit code is 0 (got $code)" test "$code" -eq 0
+wait_game_exit "program exits when its window closes"
+check "exit code is 0 (got $GAME_CODE)" test "$GAME_CODE" -eq 0
 finish

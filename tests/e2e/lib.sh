@@ -90,6 +90,31 @@ click_at() {  # click_at X Y (window coordinates)
     xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1
 }
 
+# What the game is doing, for the log: its windows and where its threads are.
+game_state() {
+    echo "game $GAME_PID; its windows: $(xdotool search --pid "$GAME_PID" 2>/dev/null | tr '\n' ' ')"
+    local t
+    for t in /proc/"$GAME_PID"/task/*; do
+        echo "  thread $(cat "$t/comm" 2>/dev/null): state $(awk '{print $3}' "$t/stat" 2>/dev/null), in $(cat "$t/wchan" 2>/dev/null)"
+    done
+    if command -v gdb >/dev/null; then
+        timeout 30 gdb -p "$GAME_PID" -batch -ex "thread apply all bt 25" 2>/dev/null | grep -E '^#|^Thread'
+    fi
+}
+
+# Waits for the game to exit and sets GAME_CODE to its exit code. A game still
+# running after SECONDS (default 10) is shown in the log and killed, so that the
+# test fails instead of hanging.
+wait_game_exit() {
+    local what=$1 limit=${2:-10}
+    if ! wait_for "$what" '! kill -0 "$GAME_PID" 2>/dev/null' "$limit"; then
+        game_state
+        kill -9 "$GAME_PID" 2>/dev/null
+    fi
+    wait "$GAME_PID"; GAME_CODE=$?
+    GAME_PID=""
+}
+
 finish() {
     if [ "$FAILURES" -eq 0 ]; then echo "all checks passed"; exit 0; fi
     echo "$FAILURES check(s) failed; logs in $LOG_DIR"

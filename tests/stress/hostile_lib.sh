@@ -61,10 +61,8 @@ playfield_has_labels() {  # [SCALE]: some non-aqua pixel in the playfield's uppe
 # Closes the game as a player does and checks that it exits with code 0.
 close_game_expect_zero() {
     wmctrl -c "$TITLE"
-    wait_for "the game exits" '! game_alive' 10
-    wait "$GAME_PID"; local code=$?
-    GAME_PID=""
-    check "exit code is 0 (got $code)" test "$code" -eq 0
+    wait_game_exit "the game exits" 10
+    check "exit code is 0 (got $GAME_CODE)" test "$GAME_CODE" -eq 0
 }
 
 no_crash_in_log() {
