@@ -9,7 +9,7 @@ start_game
 
 about_window() {
     local w
-    for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    for w in $(search_windows --onlyvisible --pid "$GAME_PID"); do
         [ "$w" != "$WIN" ] && { echo "$w"; return 0; }
     done
     return 1
@@ -28,13 +28,18 @@ check "about box is centred (at $X,$Y)" \
     test $((X + WIDTH / 2 - SCREEN_W / 2)) -le 20 -a $((SCREEN_W / 2 - X - WIDTH / 2)) -le 20 \
          -a $((Y + HEIGHT / 2 - SCREEN_H / 2)) -le 40 -a $((SCREEN_H / 2 - Y - HEIGHT / 2)) -le 40
 check "about box is above the main window" \
-    test "$(xdotool search --onlyvisible --pid "$GAME_PID" | tail -n 1)" = "$ABOUT" -o \
+    test "$(search_windows --onlyvisible --pid "$GAME_PID" | tail -n 1)" = "$ABOUT" -o \
          "$(xdotool getactivewindow)" = "$ABOUT"
 
 marquee "$LOG_DIR/m1.png"
 wait_for "marquee moves" '(marquee "$LOG_DIR/m2.png" && ! same_picture "$LOG_DIR/m1.png" "$LOG_DIR/m2.png")' 3
 
-xdotool key --window "$ABOUT" a 2>/dev/null || type_keys a
+# Typed as a player types, to the window that has the focus. (Aimed at a window,
+# xdotool decides afresh for the release: once the box has closed on the press,
+# the release would go to the closed box as a made-up event, and the server would
+# keep the key down and repeat it into the main window.)
+wait_for "the about box has the focus" '[ "$(xdotool getactivewindow 2>/dev/null)" = "$ABOUT" ]' 5
+type_keys a
 wait_for "a typed key closes the about box" '[ -z "$(about_window)" ]' 5
 check "the main window is still there" test -n "$(main_window)"
 

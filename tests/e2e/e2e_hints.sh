@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 ensure_display "$@"
 start_game
 
-hint_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+hint_window() { search_windows --onlyvisible --name "^$1\$" | head -n 1; }
 rest_on() {  # rest_on X Y: the pointer comes from outside the window and rests
     local ox oy; read -r ox oy < <(client_origin)
     xdotool mousemove --sync 5 5

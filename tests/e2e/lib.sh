@@ -33,14 +33,31 @@ ensure_display() {
 start_game() {
     SDL_AUDIODRIVER=dummy "$GAME" >"$LOG_DIR/game.log" 2>&1 &
     GAME_PID=$!
-    wait_for "main window mapped" '[ -n "$(main_window)" ]'
+    # Without its window nothing else can be checked. (How fast it comes is the
+    # start-up benchmark's business; here a loaded machine only must not fail.)
+    wait_for "main window mapped" '[ -n "$(main_window)" ]' 30 || { game_state; finish; }
     WIN=$(main_window)
     xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
     sleep 0.5
 }
 
-main_window() { xdotool search --onlyvisible --name "^${TITLE}\$" 2>/dev/null | head -n 1; }
-visible_windows_of_game() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l; }
+# xdotool search ARGS…, asked again when a window vanished while it walked the
+# tree (the window manager drops a frame each time a window closes, and xdotool
+# then stops with BadWindow and prints nothing); the error goes to the log.
+search_windows() {
+    local found attempt
+    for attempt in 1 2 3 4 5; do
+        if found=$(xdotool search "$@" 2>"$LOG_DIR/search.err"); then
+            printf '%s\n' "$found"
+            return 0
+        fi
+        grep -q "X Error" "$LOG_DIR/search.err" || return 1
+        cat "$LOG_DIR/search.err" >>"$LOG_DIR/xdotool.log"
+    done
+    return 1
+}
+main_window() { search_windows --onlyvisible --name "^${TITLE}\$" | head -n 1; }
+visible_windows_of_game() { search_windows --onlyvisible --pid "$GAME_PID" | wc -l; }
 
 # wait_for WHAT CONDITION [SECONDS]: polls a shell condition; fails the test on time-out.
 wait_for() {
@@ -55,10 +72,14 @@ wait_for() {
 
 # Where a window's client area lies on the screen (xdotool reports the frame's
 # corner under some window managers; xwininfo reports the client's).
+# Without an id xwininfo would wait for a click on the screen; a missing window
+# is a failure here, not a hang.
 window_origin() {
+    [ -n "$1" ] || return 1
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
 window_size() {
+    [ -n "$1" ] || return 1
     xwininfo -id "$1" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}'
 }
 client_origin() { window_origin "$WIN"; }
@@ -92,8 +113,12 @@ click_at() {  # click_at X Y (window coordinates)
 
 # What the game is doing, for the log: its windows and where its threads are.
 game_state() {
-    echo "game $GAME_PID; its windows: $(xdotool search --pid "$GAME_PID" 2>/dev/null | tr '\n' ' ')"
-    local t
+    echo "game $GAME_PID; its windows:"
+    local w t
+    for w in $(search_windows --pid "$GAME_PID"); do
+        echo "  $w $(xwininfo -id "$w" 2>/dev/null | awk '/Map State/ {m=$NF} /-geometry/ {g=$NF} END {print m, g}')\"$(xdotool getwindowname "$w" 2>/dev/null)\""
+    done
+    echo "  active window: $(xdotool getactivewindow 2>/dev/null)"
     for t in /proc/"$GAME_PID"/task/*; do
         echo "  thread $(cat "$t/comm" 2>/dev/null): state $(awk '{print $3}' "$t/stat" 2>/dev/null), in $(cat "$t/wchan" 2>/dev/null)"
     done
