@@ -130,9 +130,8 @@ int main(int argc, char** argv) {
 
     QApplication::setWindowIcon(MainIcon());
     QApplication::setDesktopFileName(QStringLiteral("calculo"));
-    toolkit::InstallFontSubstitutions();
     toolkit::HintApplication::Instance();  // hints on, as the toolkit starts them
-    fonts.Wait();
+    toolkit::InstallFontSubstitutions(fonts);  // waits for fontconfig
 
     CuesAfterFirstPaint cues;
     calculo::TFJuegoAgua mainWindow([&cues](std::string_view name) { cues.Play(name); });

@@ -8,6 +8,7 @@
 #include "FrmAcercaRig.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Pictures.h"
@@ -141,7 +142,7 @@ TEST_F(LayoutTest, LabelsShowTheirCaptionsInTheirColoursAndFonts) {
     EXPECT_EQ(row.label->Transparent(), row.transparent);
     EXPECT_EQ(row.label->Alignment(), row.align);
     const QFont font = row.label->font();
-    EXPECT_EQ(font.family(), row.family);
+    EXPECT_EQ(font.family(), toolkit::InstalledFamily(row.family));
     EXPECT_EQ(font.pixelSize(), row.pixels);
     EXPECT_EQ(font.bold(), row.bold);
     EXPECT_EQ(font.italic(), row.italic);

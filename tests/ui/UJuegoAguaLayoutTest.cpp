@@ -15,6 +15,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Hint.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
@@ -141,7 +142,7 @@ TEST_F(MainWindow, TheWindowHasItsTitleSizeAndKeyPreview) {
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.KeyPreview());
-  EXPECT_EQ(window.font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(window.font().family(), toolkit::InstalledFamily(QStringLiteral("MS Sans Serif")));
   EXPECT_EQ(window.font().pixelSize(), 11);
   EXPECT_FALSE(window.isVisible());
 }
@@ -201,7 +202,7 @@ TEST_F(MainWindow, CaptionsFontsAndColours) {
       colour = button->FontColor();
     }
     EXPECT_EQ(caption, QString::fromUtf8(t.caption));
-    EXPECT_EQ(w->font().family(), QString::fromLatin1(t.family));
+    EXPECT_EQ(w->font().family(), toolkit::InstalledFamily(QString::fromLatin1(t.family)));
     EXPECT_EQ(w->font().pixelSize(), t.pixelSize);
     EXPECT_EQ(w->font().bold(), t.bold);
     EXPECT_EQ(toolkit::ToBgr(colour), t.colour);
@@ -325,7 +326,7 @@ TEST_F(MainWindow, RadioGroupsHoldTheSettings) {
     EXPECT_EQ(g.group->Items(), g.items);
     EXPECT_EQ(g.group->Columns(), g.items.size());
     EXPECT_EQ(g.group->ItemIndex(), g.index);
-    EXPECT_EQ(g.group->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(g.group->font().family(), toolkit::InstalledFamily(QStringLiteral("MS Sans Serif")));
   }
   EXPECT_EQ(window.RadioGroupMax->ItemText(window.RadioGroupMax->ItemIndex()).toInt(), 10);
 }
