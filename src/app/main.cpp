@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,12 +79,14 @@ QIcon MainIcon() {
 // Passes cues on to the sound, except that those asked for before the
 // window's first paint wait for it: the latest of them is asked for once the
 // repaint pass that first paints the window (and its flush to the display)
-// has returned.
+// has returned. Other work that the first paint need not wait for can be
+// handed over too; it runs at the same moment, before the cue.
 class CuesAfterFirstPaint : public QObject {
 public:
     // From now on, the first paint of `window` is the one waited for.
-    void Watch(QWidget* window) {
+    void Watch(QWidget* window, std::function<void()> afterwards = {}) {
         window_ = window;
+        afterwards_ = std::move(afterwards);
         qApp->installEventFilter(this);
     }
 
@@ -103,6 +106,7 @@ protected:
         qApp->removeEventFilter(this);
         QMetaObject::invokeMethod(this, [this] {
             painted_ = true;
+            if (afterwards_) afterwards_();
             if (waiting_) calculo::PlayCue(*waiting_);
             waiting_.reset();
         }, Qt::QueuedConnection);
@@ -113,6 +117,7 @@ private:
     QWidget* window_ = nullptr;
     bool painted_ = false;
     std::optional<std::string> waiting_;
+    std::function<void()> afterwards_;
 };
 
 }  // namespace
@@ -128,14 +133,15 @@ int main(int argc, char** argv) {
     soundOptions.startOnFirstCue = true;
     calculo::SoundSystem sound(soundOptions);  // outlives both windows
 
-    QApplication::setWindowIcon(MainIcon());
     QApplication::setDesktopFileName(QStringLiteral("calculo"));
     toolkit::HintApplication::Instance();  // hints on, as the toolkit starts them
     toolkit::InstallFontSubstitutions(fonts);  // waits for fontconfig
 
     CuesAfterFirstPaint cues;
     calculo::TFJuegoAgua mainWindow([&cues](std::string_view name) { cues.Play(name); });
-    cues.Watch(&mainWindow);
+    // The window manager takes the icon just as well once the window is up;
+    // decoding it is no reason to keep the window waiting.
+    cues.Watch(&mainWindow, [] { QApplication::setWindowIcon(MainIcon()); });
     FJuegoAgua = &mainWindow;
     std::unique_ptr<calculo::TFAcerca> about;
     QElapsedTimer sinceStartUp;

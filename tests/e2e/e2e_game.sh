@@ -14,6 +14,9 @@ check "window is centred (client at $X,$Y)" \
     test $((X + W / 2 - SCREEN_W / 2)) -le 20 -a $((SCREEN_W / 2 - X - W / 2)) -le 20 \
          -a $((Y + H / 2 - SCREEN_H / 2)) -le 40 -a $((SCREEN_H / 2 - Y - H / 2)) -le 40
 check "title is exact" test "$(xdotool getwindowname "$WIN")" = "$TITLE"
+# The icon comes just after the first paint; the window manager gets both sizes.
+icon_sizes() { xprop -id "$WIN" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' '; }
+wait_for "the window's icon" '[ "$(icon_sizes)" = "Icon (32 x 32) Icon (64 x 64) " ]' 5 && pass "the window carries its icon"
 
 # The lower part of the control panel: buttons and settings, below the counters.
 PANEL="8 412 577 66"
