@@ -44,7 +44,7 @@ struct FontConfigCalls {
   }
 
   // The family fontconfig draws for `family` (its aliases applied), or "".
-  std::string Match(const std::string& family) const noexcept {
+  std::string Match(const std::string& family) const {
     constexpr int kMatchPattern = 0;  // FcMatchPattern
     constexpr int kResultMatch = 0;   // FcResultMatch
     Pattern* pattern = NameParse(reinterpret_cast<const unsigned char*>(family.c_str()));
