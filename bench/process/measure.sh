@@ -42,7 +42,8 @@ unset QT_QPA_PLATFORM
 log() { echo "measure: $*" >&2; }
 record() { printf '%s\t%s\t%s\n' "$1" "$2" "$3" >>"$RESULTS"; }
 
-openbox >"$WORK/openbox.log" 2>&1 &
+# Ready once it has run its start-up command (it announces itself earlier).
+openbox --startup "touch '$WORK/wm-ready'" >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
 PROG_PID=""
 cleanup() {
@@ -51,7 +52,7 @@ cleanup() {
     [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
-for _ in $(seq 1 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 1 100); do [ -e "$WORK/wm-ready" ] && wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The Xvfb this script runs on: the one serving our display.
 XVFB_PID=$(for p in /proc/[0-9]*; do

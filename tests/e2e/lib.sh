@@ -20,11 +20,14 @@ ensure_display() {
         export CALCULO_E2E_INNER=1
         exec xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24 -noreset" bash "$0" "$@"
     fi
-    openbox >"$LOG_DIR/openbox.log" 2>&1 &
+    # openbox announces itself before it has finished starting, and a window
+    # mapped in between can stay unmapped for good; so the game starts only
+    # once openbox has run its start-up command.
+    rm -f "$LOG_DIR/wm-ready"
+    openbox --startup "touch '$LOG_DIR/wm-ready'" >"$LOG_DIR/openbox.log" 2>&1 &
     WM_PID=$!
-    # Wait for the window manager to take the screen.
-    for _ in $(seq 1 50); do
-        wmctrl -m >/dev/null 2>&1 && break
+    for _ in $(seq 1 100); do
+        [ -e "$LOG_DIR/wm-ready" ] && wmctrl -m >/dev/null 2>&1 && break
         sleep 0.1
     done
     trap 'kill "$WM_PID" 2>/dev/null; [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null' EXIT
