@@ -4,10 +4,12 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "toolkit/BitBtn.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Platform.h"
 
 namespace toolkit {
 
@@ -131,6 +133,11 @@ BitBtn* Form::ActiveCancelButton() const {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    watched->removeEventFilter(this);
+    CentreWithFrame();
+    return false;
+  }
   // A key press that a control ignores is passed to its parents as the same
   // event object; that is one key, previewed once. Only another key event
   // means a new key: a hit repaints and moves controls, and those events come
@@ -179,6 +186,9 @@ void Form::PreviewCharacters(const QKeyEvent* event) {
   // Alt combinations are menu keys, and Tab moves the focus: neither types.
   if ((mods & Qt::AltModifier) && !ctrl) return;
   if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !ctrl) return;
+  // Delete types no character where the game was laid out, whatever text the
+  // platform gives it (U+007F here).
+  if (event->key() == Qt::Key_Delete) return;
   QList<uint> codes = event->text().toUcs4();
   if (codes.isEmpty()) {
     if (const char c = FallbackCharacter(event->key())) codes.append(uchar(c));
@@ -200,12 +210,43 @@ void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // A window restored from the task bar is not being shown anew.
   if (event->spontaneous()) return;
+  LetCompositorSize();
   if (!centred_) {
     centred_ = true;
     CentreOnScreen();
+    if (WindowPositionsKnown() && windowHandle()) windowHandle()->installEventFilter(this);
   }
   FormShow();
   emit shown();
+}
+
+// A Wayland compositor that maximises a window, or shows it full screen,
+// disconnects the client whose window does not then take the size it was
+// given; and Qt's own title bar offers maximising to every window. So there
+// the native window of a fixed-size form may take any size. On every
+// platform, a fixed-size form that is given another size (a window manager
+// may do it whatever the window asks for) goes back to its own size, and to
+// its normal state, at once.
+void Form::LetCompositorSize() {
+  if (WindowPositionsKnown() || minimumSize() != maximumSize() || windowHandle() == nullptr) return;
+  windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void Form::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && minimumSize() == maximumSize() &&
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    QMetaObject::invokeMethod(this, [this] { showNormal(); }, Qt::QueuedConnection);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (minimumSize() != maximumSize() || size() == minimumSize() ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    return;
+  QMetaObject::invokeMethod(this, [this] {
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(minimumSize());
+  }, Qt::QueuedConnection);
 }
 
 void Form::hideEvent(QHideEvent* event) {
@@ -216,11 +257,30 @@ void Form::hideEvent(QHideEvent* event) {
 void Form::CentreOnScreen() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  // The frame is counted where the platform already knows it.
+  // The frame is counted where the platform already knows it; see CentreWithFrame.
   const QRect area = screen->geometry();
   const QSize outer = frameGeometry().size().expandedTo(size());
-  move(area.left() + (area.width() - outer.width()) / 2,
-       area.top() + (area.height() - outer.height()) / 2);
+  centredAt_ = QPoint(area.left() + (area.width() - outer.width()) / 2,
+                      area.top() + (area.height() - outer.height()) / 2);
+  move(*centredAt_);
+}
+
+// An X window manager frames the window only once it is mapped, and tells its
+// size then (_NET_FRAME_EXTENTS): the window, centred without it, is centred
+// again with it when it is first on the screen, unless it has been moved
+// meanwhile. Depending on the window's gravity, the manager keeps either the
+// frame or the client area where the window was put.
+void Form::CentreWithFrame() {
+  if (!centredAt_ || frameGeometry().size() == size()) return;
+  const QPoint centredAt = *centredAt_;
+  centredAt_.reset();
+  if (pos() == centredAt || geometry().topLeft() == centredAt) CentreOnScreen();
+  centredAt_.reset();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  CentreWithFrame();
 }
 
 bool Form::focusNextPrevChild(bool next) {

@@ -17,6 +17,8 @@
 // itself instead of jumping to the next control, so that a button shown in
 // its place cannot be pressed by the space bar by accident.
 
+#include <optional>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -77,6 +79,9 @@ class Form : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -84,11 +89,15 @@ class Form : public QWidget {
   bool PressDialogButton(const QKeyEvent* event);
   void PreviewCharacters(const QKeyEvent* event);
   void CentreOnScreen();
+  void LetCompositorSize();
+  void CentreWithFrame();
   void ApplyWindowFlags();
 
   Border border_ = Border::Single;
   bool keyPreview_ = false;
   bool centred_ = false;
+  // Where the window was centred before its frame was known.
+  std::optional<QPoint> centredAt_;
   int modalResult_ = 0;
   QEventLoop* modalLoop_ = nullptr;
   // The key event last previewed and its receiver, so that an event passed on

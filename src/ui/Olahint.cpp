@@ -10,6 +10,7 @@
 #include <QPolygon>
 #include <QScreen>
 
+#include "toolkit/Platform.h"
 #include "toolkit/hints/HintApplication.h"
 #include "toolkit/hints/HintControls.h"
 
@@ -338,10 +339,11 @@ TOlaHint* TNewHint::FindSettings() {
 
 void TNewHint::ChooseDirection(const QRect& rect) {
   const QPoint pointer = QCursor::pos();
-  QScreen* screen = QGuiApplication::screenAt(pointer);
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  const QRect area = screen->geometry();
   QWidget* control = toolkit::ControlAt(pointer);
+  QRect area = toolkit::PopupArea(control ? control->window() : App().MainWindow(), pointer);
+  // Where the screen's edges are unknown, the balloon stays inside the main
+  // window, the 10 pixels that a balloon to the right may overhang included.
+  if (!toolkit::WindowPositionsKnown()) area.setWidth(std::max(0, area.width() - 10));
 
   const THintDirection saved = settings_ ? settings_->HintDirection() : TOlaHint::kDefaultHintDirection;
   if (settings_ && settings_->OnSelectHintDirection()) {
@@ -377,10 +379,12 @@ void TNewHint::CaptureBeneath(QScreen* screen) {
   // A balloon to the right may reach past the screen's edge; only what lies on the
   // screen is captured.
   const QRect onScreen = geometry().intersected(screen->geometry());
-  const QPixmap shot =
-      onScreen.isEmpty() ? QPixmap()
-                         : CaptureScreen(screen, onScreen.translated(-screen->geometry().topLeft()));
-  showsCapture_ = !shot.isNull();
+  // Where the capture cannot be trusted, or comes back as nothing but black,
+  // the compositor draws what lies beneath instead.
+  const QPixmap shot = onScreen.isEmpty() || !toolkit::ScreenCaptureTrusted()
+                           ? QPixmap()
+                           : CaptureScreen(screen, onScreen.translated(-screen->geometry().topLeft()));
+  showsCapture_ = !toolkit::CaptureLooksRefused(shot.toImage());
   if (!showsCapture_) {
     UseTranslucentBackground();
     return;

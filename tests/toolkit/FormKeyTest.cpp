@@ -85,7 +85,11 @@ class FormKeys : public ::testing::Test {
   // Types through the window, as the platform does: the key goes to the
   // focused control.
   void Type(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(form.windowHandle(), key, mods);
+    // The X11 platform gives Delete the text U+007F; QTest gives it none.
+    if (key == Qt::Key_Delete)
+      QTest::sendKeyEvent(QTest::Click, form.windowHandle(), key, QChar(0x7F), mods);
+    else
+      QTest::keyClick(form.windowHandle(), key, mods);
   }
   void TypeText(const QString& text) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
@@ -204,6 +208,7 @@ TEST_F(FormKeys, ControlKeysTypeTheirCodes) {
       {"alt+a types nothing", Qt::Key_A, Qt::AltModifier, {}},
       {"tab moves the focus instead", Qt::Key_Tab, {}, {}},
       {"arrows type nothing", Qt::Key_Left, {}, {}},
+      {"delete types nothing, though it comes as U+007F", Qt::Key_Delete, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,7 +12,7 @@ add_executable(olahint_test
   ${CMAKE_CURRENT_LIST_DIR}/OlahintPaintTest.cpp)
 set_target_properties(olahint_test PROPERTIES AUTOMOC ON)
 target_include_directories(olahint_test PRIVATE ${PROJECT_SOURCE_DIR}/src/ui)
-target_link_libraries(olahint_test PRIVATE calculo_hints Qt6::Widgets Qt6::Test GTest::gtest)
+target_link_libraries(olahint_test PRIVATE calculo_hints calculo_toolkit Qt6::Widgets Qt6::Test GTest::gtest)
 gtest_discover_tests(olahint_test
   TEST_PREFIX "olahint."
   PROPERTIES ENVIRONMENT "${CALCULO_WIDGET_TEST_ENV}"

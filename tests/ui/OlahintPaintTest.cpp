@@ -40,7 +40,7 @@ class OlahintPaintTest : public ::testing::Test {
       captured.append(area);
       if (refuseCapture) return QPixmap();
       QPixmap shot(area.size());
-      shot.fill(kCapture);
+      shot.fill(blackCapture ? Qt::black : kCapture);
       return shot;
     });
   }
@@ -64,6 +64,7 @@ class OlahintPaintTest : public ::testing::Test {
   TOlaHint* settings = nullptr;
   QList<QRect> captured;
   bool refuseCapture = false;
+  bool blackCapture = false;
 };
 
 TEST_F(OlahintPaintTest, BalloonHasTheWindowSizeOfItsDirection) {
@@ -264,8 +265,17 @@ TEST_F(OlahintPaintTest, CaptureCoversOnlyTheScreenPartOfTheWindow) {
   EXPECT_TRUE(Balloon()->ShowsCapture());
 }
 
+// A refused capture comes back empty, or (through XWayland) as plain black.
 TEST_F(OlahintPaintTest, RefusedCaptureShowsTheBalloonOverATransparentWindow) {
-  refuseCapture = true;
+  for (const bool black : {false, true}) {
+  SCOPED_TRACE(black ? "black capture" : "no capture");
+  HintApplication::Shutdown();
+  delete settings;
+  app = &HintApplication::Instance();
+  app->SetMainWindow(&main);
+  settings = new TOlaHint(&main);
+  refuseCapture = !black;
+  blackCapture = black;
   const QImage image = Show(hdUpRight);
   EXPECT_FALSE(Balloon()->ShowsCapture());
   EXPECT_TRUE(Balloon()->testAttribute(Qt::WA_TranslucentBackground));
@@ -274,6 +284,7 @@ TEST_F(OlahintPaintTest, RefusedCaptureShowsTheBalloonOverATransparentWindow) {
   EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
   EXPECT_EQ(image.pixelColor(image.width() - 9, 3), kYellow);
   EXPECT_EQ(image.pixelColor(60, 0), kBlack);
+  }
 }
 
 TEST_F(OlahintPaintTest, RealCaptureKeepsWhatLayBeneath) {
