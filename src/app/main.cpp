@@ -32,6 +32,7 @@
 
 #include "CuePlayer.h"
 #include "FrmAcerca.h"
+#include "Session.h"
 #include "UJuegoAgua.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Timer.h"
@@ -126,7 +127,9 @@ int main(int argc, char** argv) {
     toolkit::FontConfigWarmUp fonts;
     previousHandler = qInstallMessageHandler(StartUpMessages);
     QApplication::setApplicationName(TitleFromExecutable(argc > 0 ? argv[0] : "calculo"));
-    QApplication app(argc, argv);
+    calculo::CommandLineWithPlatform commandLine(argc, argv, calculo::CurrentSessionEnvironment());
+    QApplication app(commandLine.argc(), commandLine.argv());
+    calculo::UseUtf8CharacterLocale();
     qInstallMessageHandler(previousHandler);
 
     calculo::SoundOptions soundOptions;
