@@ -9,14 +9,27 @@ start_game
 
 about_window() {
     local w
+    if [ "$SESSION" = wayland ]; then
+        [ -n "$(wl_client_area wl-about)" ] && { echo wl-about; return 0; }
+        return 1
+    fi
     for w in $(search_windows --onlyvisible --pid "$GAME_PID"); do
         [ "$w" != "$WIN" ] && { echo "$w"; return 0; }
     done
     return 1
 }
+# The about box is the topmost of the game's windows, or has the keyboard.
+about_on_top() {
+    if [ "$SESSION" = wayland ]; then
+        [ "$(game_views | grep '^toplevel' | head -n 1 | grep -c "$TITLE")" -eq 0 ]
+    else
+        [ "$(search_windows --onlyvisible --pid "$GAME_PID" | tail -n 1)" = "$ABOUT" ] ||
+            [ "$(xq xdotool getactivewindow)" = "$ABOUT" ]
+    fi
+}
 marquee() {  # grab the marquee line of the about box into FILE
     read -r X Y < <(window_origin "$ABOUT"); read -r WIDTH HEIGHT < <(window_size "$ABOUT")
-    "$PROBE" grab $((X + 4 + 40)) $((Y + 4 + 168)) 321 13 "$1"
+    screen_probe grab $((X + 4 + 40)) $((Y + 4 + 168)) 321 13 "$1"
 }
 
 click_at 72 456   # "Acerca de..."
@@ -24,12 +37,11 @@ wait_for "about box shown" '[ -n "$(about_window)" ]'
 ABOUT=$(about_window)
 read -r X Y < <(window_origin "$ABOUT"); read -r WIDTH HEIGHT < <(window_size "$ABOUT")
 check "about box is 398 x 306 (got ${WIDTH} x ${HEIGHT})" test "$WIDTH" -eq 398 -a "$HEIGHT" -eq 306
-check "about box is centred (at $X,$Y)" \
+# Under weston the compositor places windows.
+[ "$SESSION" = x11 ] && check "about box is centred (at $X,$Y)" \
     test $((X + WIDTH / 2 - SCREEN_W / 2)) -le 20 -a $((SCREEN_W / 2 - X - WIDTH / 2)) -le 20 \
          -a $((Y + HEIGHT / 2 - SCREEN_H / 2)) -le 40 -a $((SCREEN_H / 2 - Y - HEIGHT / 2)) -le 40
-check "about box is above the main window" \
-    test "$(search_windows --onlyvisible --pid "$GAME_PID" | tail -n 1)" = "$ABOUT" -o \
-         "$(xdotool getactivewindow)" = "$ABOUT"
+check "about box is above the main window" about_on_top
 
 marquee "$LOG_DIR/m1.png"
 wait_for "marquee moves" '(marquee "$LOG_DIR/m2.png" && ! same_picture "$LOG_DIR/m1.png" "$LOG_DIR/m2.png")' 3
@@ -38,7 +50,11 @@ wait_for "marquee moves" '(marquee "$LOG_DIR/m2.png" && ! same_picture "$LOG_DIR
 # xdotool decides afresh for the release: once the box has closed on the press,
 # the release would go to the closed box as a made-up event, and the server would
 # keep the key down and repeat it into the main window.)
-wait_for "the about box has the focus" '[ "$(xdotool getactivewindow 2>/dev/null)" = "$ABOUT" ]' 5
+wait_active "the about box has the focus" "$ABOUT"
+# Delete types no character where the game was laid out: the box stays.
+type_keys Delete
+sleep 0.5
+check "Delete leaves the about box open" test -n "$(about_window)"
 type_keys a
 wait_for "a typed key closes the about box" '[ -z "$(about_window)" ]' 5
 check "the main window is still there" test -n "$(main_window)"
@@ -53,7 +69,7 @@ check "the marquee has moved on at the next showing" different_pictures "$marque
 type_keys Escape
 wait_for "ESC closes the about box" '[ -z "$(about_window)" ]' 5
 
-wmctrl -c "$TITLE"
+close_main_window
 wait_game_exit "program exits"
 check "exit code is 0 (got $GAME_CODE)" test "$GAME_CODE" -eq 0
 finish

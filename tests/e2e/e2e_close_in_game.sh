@@ -6,7 +6,7 @@ ensure_display "$@"
 start_game
 type_keys Return
 sleep 1
-wmctrl -c "$TITLE"
+close_main_window
 wait_game_exit "program exits at once" 5
 check "exit code is 0 (got $GAME_CODE)" test "$GAME_CODE" -eq 0
 finish

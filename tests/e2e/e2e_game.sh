@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
 # A whole game played on the real executable: start, play, finish with ESC, drown,
-# and close, checked on the screen as a player sees it.
+# and close, checked on the screen as a player sees it. The game runs in the
+# portable "C" locale of a bare machine, whatever the caller's.
 GAME=$1 PROBE=$2
 source "$(dirname "$0")/lib.sh"
 ensure_display "$@"
-start_game
+start_game LANG= LANGUAGE= LC_ALL= LC_CTYPE= LC_MESSAGES=
 
 check "only the main window is shown" test "$(visible_windows_of_game)" -eq 1
 read -r W H < <(client_size)
 check "client area is 597 x 481 (got ${W} x ${H})" test "$W" -eq 597 -a "$H" -eq 481
 read -r X Y < <(client_origin)
-check "window is centred (client at $X,$Y)" \
-    test $((X + W / 2 - SCREEN_W / 2)) -le 20 -a $((SCREEN_W / 2 - X - W / 2)) -le 20 \
-         -a $((Y + H / 2 - SCREEN_H / 2)) -le 40 -a $((SCREEN_H / 2 - Y - H / 2)) -le 40
-check "title is exact" test "$(xdotool getwindowname "$WIN")" = "$TITLE"
-# The icon comes just after the first paint; the window manager gets both sizes.
-icon_sizes() { xprop -id "$WIN" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' '; }
-wait_for "the window's icon" '[ "$(icon_sizes)" = "Icon (32 x 32) Icon (64 x 64) " ]' 5 && pass "the window carries its icon"
+if [ "$SESSION" = x11 ]; then
+    # The window manager's frame is centred, to the pixel.
+    read -r FL FR FT FB < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+    check "framed window is centred (client at $X,$Y, frame $FL $FR $FT $FB)" \
+        test $((X - FL)) -eq $(((SCREEN_W - W - FL - FR) / 2)) -a $((Y - FT)) -eq $(((SCREEN_H - H - FT - FB) / 2))
+fi
+check "title is exact" test "$(window_title "$WIN")" = "$TITLE"
+if [ "$SESSION" != wayland ]; then
+    # Window managers that read the legacy title get it right too.
+    check "legacy title (WM_NAME) is exact" \
+        test "$(xq xprop -id "$WIN" WM_NAME)" = "WM_NAME(STRING) = \"$TITLE\""
+    # The icon comes just after the first paint; the window manager gets both sizes.
+    icon_sizes() { xq xprop -id "$WIN" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' '; }
+    wait_for "the window's icon" '[ "$(icon_sizes)" = "Icon (32 x 32) Icon (64 x 64) " ]' 5 && pass "the window carries its icon"
+fi
 
 # The lower part of the control panel: buttons and settings, below the counters.
 PANEL="8 412 577 66"
@@ -57,7 +66,7 @@ check "water covers the playfield at game over" \
 wait_for "settings back after game over" \
     'grab $PANEL "$LOG_DIR/now.png" && same_picture "$LOG_DIR/settings.png" "$LOG_DIR/now.png"'
 
-wmctrl -c "$TITLE"
+close_main_window
 wait_game_exit "program exits when its window closes"
 check "exit code is 0 (got $GAME_CODE)" test "$GAME_CODE" -eq 0
 finish

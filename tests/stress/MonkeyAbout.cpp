@@ -58,14 +58,15 @@ std::string MonkeyRig::AboutEvent() {
   return timer == main_->TimerAgua ? "wave tick" : "check tick";
 }
 
-// Any typed character closes the box; Tab only moves the focus.
+// Any typed character closes the box; Tab only moves the focus, and Delete
+// types nothing.
 std::string MonkeyRig::AboutKey() {
   const auto code = static_cast<unsigned char>(Uniform(0, 255));
   const KeyStroke stroke = StrokeFor(code, Chance(50));
   QWidget* target = QApplication::focusWidget();
   if (!target || target->window() != about_.get()) target = about_.get();
   QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
-  if (!MovesFocus(stroke) && about_->isVisible())
+  if (!TypesNoCharacter(stroke) && about_->isVisible())
     faults_.push_back("typing " + std::to_string(code) + " left the about box open");
   return "key " + std::to_string(code);
 }

@@ -63,7 +63,7 @@ std::string MonkeyRig::TypeStroke(unsigned char code, const KeyStroke& stroke) {
   const bool escape = stroke.key == Qt::Key_Escape;
   const bool pressesButton =
       IsDialogKey(stroke) && (escape ? main_->ActiveCancelButton() : main_->ActiveDefaultButton());
-  const bool types = !MovesFocus(stroke) && !pressesButton;
+  const bool types = !TypesNoCharacter(stroke) && !pressesButton;
   expectedCode_ = types ? code : -1;
   QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
   if (facts_.typedCharacters != (types ? 1 : 0))

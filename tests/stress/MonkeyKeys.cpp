@@ -37,7 +37,9 @@ KeyStroke StrokeFor(unsigned char code, bool namedKey) {
       stroke.modifiers = Qt::ControlModifier;
     }
   } else if (code == 127) {
-    stroke.key = Qt::Key_Delete;
+    // The Delete key carries it, but types nothing; Ctrl+Backspace types it.
+    stroke.key = namedKey ? Qt::Key_Delete : Qt::Key_Backspace;
+    if (!namedKey) stroke.modifiers = Qt::ControlModifier;
   } else if (code < 127) {
     const bool capital = code >= 'A' && code <= 'Z';
     stroke.key = Qt::Key(code >= 'a' && code <= 'z' ? code - 32 : code);
@@ -51,6 +53,10 @@ KeyStroke StrokeFor(unsigned char code, bool namedKey) {
 bool MovesFocus(const KeyStroke& stroke) {
   const bool tab = stroke.key == Qt::Key_Tab || stroke.key == Qt::Key_Backtab;
   return tab && !(stroke.modifiers & Qt::ControlModifier);
+}
+
+bool TypesNoCharacter(const KeyStroke& stroke) {
+  return MovesFocus(stroke) || stroke.key == Qt::Key_Delete;
 }
 
 bool IsDialogKey(const KeyStroke& stroke) {
