@@ -33,6 +33,7 @@
 #include "CuePlayer.h"
 #include "FrmAcerca.h"
 #include "UJuegoAgua.h"
+#include "Version.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Timer.h"
 #include "toolkit/hints/HintApplication.h"
@@ -120,9 +121,31 @@ private:
     std::function<void()> afterwards_;
 };
 
+// `calculo --version` and `calculo --help` answer on standard output and end
+// the program before anything of the window system starts, so they work
+// without a display; every other argument is ignored, as it always was. The
+// exit code is 1 only if the answer could not be written.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
+            std::fputs("calculo (Cálculo mental) " CALCULO_VERSION "\n", stdout);
+        } else if (argument == "--help") {
+            std::fputs("Cálculo mental: resuelve las cuentas antes de que lleguen al agua. Uso: calculo (sin opciones).\n"
+                       "Mental arithmetic game: solve the sums before they reach the water. Usage: calculo (no options).\n",
+                       stdout);
+        } else {
+            continue;
+        }
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
     toolkit::FontConfigWarmUp fonts;
     previousHandler = qInstallMessageHandler(StartUpMessages);
     QApplication::setApplicationName(TitleFromExecutable(argc > 0 ? argv[0] : "calculo"));
