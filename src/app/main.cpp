@@ -58,6 +58,24 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
     if (previousHandler) previousHandler(type, context, message);
 }
 
+// A game without sound plays on; the player is told why, in the same style.
+void SaySoundIsOff(calculo::Silence why, const char* detail) noexcept {
+    if (why == calculo::Silence::NoLibrary) {
+        std::fprintf(stderr,
+                     "calculo: sin sonido: no se puede cargar %s (paquete libsdl2-2.0-0).\n"
+                     "calculo: no sound: cannot load %s (package libsdl2-2.0-0).\n",
+                     calculo::kSdlLibrary, calculo::kSdlLibrary);
+    } else {
+        const char* open = *detail != '\0' ? " (SDL: " : "";
+        const char* close = *detail != '\0' ? ")" : "";
+        std::fprintf(stderr,
+                     "calculo: sin sonido: no se abre ninguna salida de audio%s%s%s.\n"
+                     "calculo: no sound: no audio output would open%s%s%s.\n",
+                     open, detail, close, open, detail, close);
+    }
+    std::fflush(stderr);
+}
+
 // The application's title is the executable's file name cut at its first dot,
 // every letter after the first in lower case (CALCULO.EXE gives "Calculo").
 QString TitleFromExecutable(const char* argv0) {
@@ -146,6 +164,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
+    // The sound server's mixer shows the game with its icon: PulseAudio's
+    // client library (PipeWire's PulseAudio service too) takes it from the
+    // environment when SDL connects. A value already there stays. Set before
+    // any thread starts: changing the environment beside threads that read it
+    // is not safe.
+    setenv("PULSE_PROP_application.icon_name", CALCULO_APP_ID, 0);
     toolkit::FontConfigWarmUp fonts;
     previousHandler = qInstallMessageHandler(StartUpMessages);
     QApplication::setApplicationName(TitleFromExecutable(argc > 0 ? argv[0] : "calculo"));
@@ -154,6 +178,7 @@ int main(int argc, char** argv) {
 
     calculo::SoundOptions soundOptions;
     soundOptions.startOnFirstCue = true;
+    soundOptions.reportSilence = SaySoundIsOff;
     calculo::SoundSystem sound(soundOptions);  // outlives both windows
 
     QApplication::setDesktopFileName(QStringLiteral("calculo"));
