@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     soundOptions.reportSilence = SaySoundIsOff;
     calculo::SoundSystem sound(soundOptions);  // outlives both windows
 
-    QApplication::setDesktopFileName(QStringLiteral("calculo"));
+    QApplication::setDesktopFileName(QStringLiteral(CALCULO_APP_ID));
     toolkit::HintApplication::Instance();  // hints on, as the toolkit starts them
     toolkit::InstallFontSubstitutions(fonts);  // waits for fontconfig
 
