@@ -61,7 +61,6 @@ set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/calculo-mental/calculo)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mental arithmetic game: solve the sums before they reach the water")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${_packaging}/description.txt)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -78,7 +77,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 # stays in the build tree's copy.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# A source archive holds the sources only.
+# The package installs into /usr, CPack's default for it.
+# A source archive (target package_source) holds the sources only.
 set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git$" "/\\\\.git/" "/\\\\.cache/" "/build[^/]*/")
 include(CPack)
