@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up on a fresh Debian 12 machine, builds the game and starts it.
+# Sets up what building and playing need on a fresh Debian 12 machine, builds
+# the game (no tests, no benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh play
 
 BUILD=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DCALCULO_BENCHMARKS=OFF

@@ -1,15 +1,39 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing the game need on Debian 12.
+# Installs what the game needs on Debian 12, with apt-get:
+#   setup.sh play   what building and playing need (the default)
+#   setup.sh test   that, and what the tests, benchmarks, tools and the
+#                   package check need
 # Only missing packages are installed; nothing happens when all are there.
+# As root it installs them itself, otherwise through sudo; without sudo it
+# says what to run as root instead, and fails.
 set -euo pipefail
 
-PACKAGES=(
+PLAY=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libsdl2-dev libgtest-dev libbenchmark-dev
-  fonts-comic-neue fonts-liberation xdg-utils
+  qt6-base-dev libsdl2-dev
+  fonts-comic-neue fonts-liberation xdg-utils qt6-wayland
+)
+TEST=(
+  libgtest-dev libbenchmark-dev
   xvfb xauth xdotool openbox wmctrl x11-utils
   sox espeak-ng
+  weston xwayland
+  lintian appstream desktop-file-utils dpkg-dev file
 )
+
+case "${1:-play}" in
+  play) PACKAGES=("${PLAY[@]}") ;;
+  test) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
+  *)
+    echo "usage: $0 [play|test]" >&2
+    exit 2
+    ;;
+esac
+
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "$0: this script knows Debian's apt-get only; install these by hand: ${PACKAGES[*]}" >&2
+  exit 1
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -17,12 +41,25 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    cat >&2 <<EOF
+$0: these packages are missing: ${missing[*]}
+Installing them needs root, and sudo is not installed. Run this as root, then
+run $0 again (su asks for root's password):
+
+  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'
+
+EOF
+    exit 1
+  fi
+  SUDO=(sudo)
 fi
+
+echo "Installing: ${missing[*]}"
+# sudo leaves the caller's environment behind, so the setting goes through env.
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -20,6 +20,10 @@ VoiceLayout LayoutOf(const OutputFormat& format) {
   return layout;
 }
 
+// How the sound server's mixer lists the game and its one stream.
+constexpr const char* kMixerApplication = "Cálculo mental";
+constexpr const char* kMixerStream = "Efectos de sonido";
+
 const CueBank& EmptyBank() {
   static const CueBank empty;
   return empty;
@@ -133,12 +137,17 @@ bool SoundSystem::StartUp(Lock& lock) noexcept {
   lock.unlock();
   const auto sdl = LoadSdlAudio(options_.library);
   if (!sdl) {
+    if (options_.reportSilence != nullptr) options_.reportSilence(Silence::NoLibrary, "");
     lock.lock();
     return false;
   }
   sdl_ = *sdl;
   // Without this SDL would take Ctrl-C away from the program.
   sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // PulseAudio's back end names its connection to the server when the audio
+  // starts, so the names go first. The player's own SDL_* variables win.
+  sdl_.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kMixerApplication);
+  sdl_.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kMixerStream);
   audioStarted_ = sdl_.InitSubSystem(SDL_INIT_AUDIO) == 0;
   SDL_AudioSpec obtained{};
   const SDL_AudioDeviceID device = audioStarted_ ? OpenDevice(obtained) : 0;
@@ -149,10 +158,17 @@ bool SoundSystem::StartUp(Lock& lock) noexcept {
       bank_ = CueBank{};  // out of memory at start-up: play nothing rather than stop the game
     }
   }
-  if (device == 0 && audioStarted_) {
-    // Shut before anyone can see that start-up is over.
-    sdl_.QuitSubSystem(SDL_INIT_AUDIO);
-    audioStarted_ = false;
+  if (device == 0) {
+    // SDL's explanation is read before shutting its audio clears it.
+    if (options_.reportSilence != nullptr) {
+      const char* detail = sdl_.GetError();
+      options_.reportSilence(Silence::NoDevice, detail != nullptr ? detail : "");
+    }
+    if (audioStarted_) {
+      // Shut before anyone can see that start-up is over.
+      sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+      audioStarted_ = false;
+    }
   }
   lock.lock();
   if (device == 0) return false;

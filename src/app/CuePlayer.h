@@ -2,8 +2,8 @@
 
 // The game's sound: one output device, every recording made ready once, and
 // PlayCue, which starts a cue by swapping the view the audio callback reads.
-// Nothing here ever reports a failure: without SDL or a device the game simply
-// runs silent.
+// Nothing here ever fails: without SDL or a device the game simply runs
+// silent, and says why only if asked to (SoundOptions::reportSilence).
 //
 // All the slow work happens on the sound's own thread: loading SDL, starting
 // its audio, preparing the recordings and opening the device, so the window
@@ -47,6 +47,12 @@ struct OutputFormat {
   std::uint16_t frames = 512;   // about 23 ms per buffer at 22050 Hz
 };
 
+// Why start-up left the game silent.
+enum class Silence {
+  NoLibrary,  // SDL 2 cannot be loaded, or lacks a function the sound needs
+  NoDevice,   // SDL's audio does not start, or no output device opens
+};
+
 struct SoundOptions {
   OutputFormat device;
   // How long the device stays open after the last cue has ended. A stretch
@@ -58,6 +64,10 @@ struct SoundOptions {
   // memory of SDL and its libraries nor that of the recordings, and the first
   // cue plays once they are ready (a few tens of milliseconds late).
   bool startOnFirstCue = false;
+  // Called once, on the sound's thread, when start-up leaves the game silent;
+  // `detail` is SDL's own explanation (never null, may be empty). A device
+  // that fails to reopen later is not reported: the next cue tries again.
+  void (*reportSilence)(Silence why, const char* detail) noexcept = nullptr;
 };
 
 inline constexpr std::chrono::hours kKeepOpen{24};

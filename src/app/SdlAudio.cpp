@@ -38,7 +38,8 @@ std::optional<SdlAudio> LoadSdlAudio(const char* library) noexcept {
                         Find(handle, "SDL_LoadWAV_RW", sdl.LoadWAV_RW) &&
                         Find(handle, "SDL_FreeWAV", sdl.FreeWAV) &&
                         Find(handle, "SDL_BuildAudioCVT", sdl.BuildAudioCVT) &&
-                        Find(handle, "SDL_ConvertAudio", sdl.ConvertAudio);
+                        Find(handle, "SDL_ConvertAudio", sdl.ConvertAudio) &&
+                        Find(handle, "SDL_GetError", sdl.GetError);
   Find(handle, "SDL_TLSCleanup", sdl.TLSCleanup);  // may be missing: see the header
   // An incomplete library is of no use; a complete one is never closed (see
   // the header), so this handle's reference simply stays.

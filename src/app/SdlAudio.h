@@ -32,6 +32,7 @@ struct SdlAudio {
   decltype(&SDL_FreeWAV) FreeWAV = nullptr;
   decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
   decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
+  decltype(&SDL_GetError) GetError = nullptr;
   // Frees what SDL keeps per thread (its error message). SDL does that for
   // its own threads only; the sound's thread calls it before it ends. Null
   // for an SDL older than 2.0.16, which then keeps those few bytes.

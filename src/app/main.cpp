@@ -34,6 +34,7 @@
 #include "FrmAcerca.h"
 #include "Session.h"
 #include "UJuegoAgua.h"
+#include "Version.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Timer.h"
 #include "toolkit/hints/HintApplication.h"
@@ -56,6 +57,24 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
         std::_Exit(1);
     }
     if (previousHandler) previousHandler(type, context, message);
+}
+
+// A game without sound plays on; the player is told why, in the same style.
+void SaySoundIsOff(calculo::Silence why, const char* detail) noexcept {
+    if (why == calculo::Silence::NoLibrary) {
+        std::fprintf(stderr,
+                     "calculo: sin sonido: no se puede cargar %s (paquete libsdl2-2.0-0).\n"
+                     "calculo: no sound: cannot load %s (package libsdl2-2.0-0).\n",
+                     calculo::kSdlLibrary, calculo::kSdlLibrary);
+    } else {
+        const char* open = *detail != '\0' ? " (SDL: " : "";
+        const char* close = *detail != '\0' ? ")" : "";
+        std::fprintf(stderr,
+                     "calculo: sin sonido: no se abre ninguna salida de audio%s%s%s.\n"
+                     "calculo: no sound: no audio output would open%s%s%s.\n",
+                     open, detail, close, open, detail, close);
+    }
+    std::fflush(stderr);
 }
 
 // The application's title is the executable's file name cut at its first dot,
@@ -121,9 +140,37 @@ private:
     std::function<void()> afterwards_;
 };
 
+// `calculo --version` and `calculo --help` answer on standard output and end
+// the program before anything of the window system starts, so they work
+// without a display; every other argument is ignored, as it always was. The
+// exit code is 1 only if the answer could not be written.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
+            std::fputs("calculo (Cálculo mental) " CALCULO_VERSION "\n", stdout);
+        } else if (argument == "--help") {
+            std::fputs("Cálculo mental: resuelve las cuentas antes de que lleguen al agua. Uso: calculo (sin opciones).\n"
+                       "Mental arithmetic game: solve the sums before they reach the water. Usage: calculo (no options).\n",
+                       stdout);
+        } else {
+            continue;
+        }
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
+    // The sound server's mixer shows the game with its icon: PulseAudio's
+    // client library (PipeWire's PulseAudio service too) takes it from the
+    // environment when SDL connects. A value already there stays. Set before
+    // any thread starts: changing the environment beside threads that read it
+    // is not safe.
+    setenv("PULSE_PROP_application.icon_name", CALCULO_APP_ID, 0);
     toolkit::FontConfigWarmUp fonts;
     previousHandler = qInstallMessageHandler(StartUpMessages);
     QApplication::setApplicationName(TitleFromExecutable(argc > 0 ? argv[0] : "calculo"));
@@ -134,9 +181,10 @@ int main(int argc, char** argv) {
 
     calculo::SoundOptions soundOptions;
     soundOptions.startOnFirstCue = true;
+    soundOptions.reportSilence = SaySoundIsOff;
     calculo::SoundSystem sound(soundOptions);  // outlives both windows
 
-    QApplication::setDesktopFileName(QStringLiteral("calculo"));
+    QApplication::setDesktopFileName(QStringLiteral(CALCULO_APP_ID));
     toolkit::HintApplication::Instance();  // hints on, as the toolkit starts them
     toolkit::InstallFontSubstitutions(fonts);  // waits for fontconfig
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Version.h"
 #include "game/Cues.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Control.h"
@@ -46,7 +47,7 @@ constexpr std::string_view kCueNo = "NO";
 // The sentence, then 18 blanks of gap before it comes round again: 47 characters.
 const QString kMarqueeStart = QStringLiteral("Programa realizado por Quelvo") + QString(18, u' ');
 const QString kHiddenMessage = QStringLiteral(u"¿Alguien ha dicho que yo no soy el autor...?");
-const QString kVersion = QStringLiteral("v17.10.28");
+const QString kVersion = QStringLiteral("v" CALCULO_VERSION);
 
 void RealSleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 

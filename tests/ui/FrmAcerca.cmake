@@ -11,7 +11,7 @@ add_executable(frmacerca_test
   ${CMAKE_CURRENT_LIST_DIR}/FrmAcercaCloseTest.cpp)
 set_target_properties(frmacerca_test PROPERTIES AUTOMOC ON)
 target_include_directories(frmacerca_test PRIVATE ${PROJECT_SOURCE_DIR}/src/ui)
-target_link_libraries(frmacerca_test PRIVATE calculo_toolkit game Qt6::Widgets Qt6::Test GTest::gtest)
+target_link_libraries(frmacerca_test PRIVATE calculo_toolkit game calculo_version Qt6::Widgets Qt6::Test GTest::gtest)
 gtest_discover_tests(frmacerca_test
   TEST_PREFIX "frmacerca."
   PROPERTIES ENVIRONMENT "${CALCULO_WIDGET_TEST_ENV}"

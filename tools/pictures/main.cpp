@@ -72,7 +72,7 @@ std::vector<Output> AllOutputs() {
   list.push_back({"apuntando.png", PointingCursor, {32, 32}, CheckCursor});
   list.push_back({"mainicon.png", [] { return AppIcon(32); }, {32, 32}, CheckOneBitAlpha});
   list.push_back({"mainicon@2x.png", [] { return AppIcon(64); }, {64, 64}});
-  for (int size : {64, 128, 256}) {
+  for (int size : {48, 64, 128, 256}) {
     list.push_back({QStringLiteral("mainicon-%1.png").arg(size), [size] { return AppIcon(size); }, {size, size}});
   }
   return list;
