@@ -11,7 +11,8 @@
 //    consumed.
 //  - With key preview on, every other typed character reaches FormKeyPress
 //    first and then goes on to the focused control. Characters are 8-bit
-//    (Latin-1); others arrive as '?'. ENTER is 13, ESC 27, Backspace 8.
+//    (Latin-1); others arrive as '?'. ENTER is 13, ESC 27, Backspace 8;
+//    Delete, like the arrows, types nothing.
 //
 // Focus: when the focused control is hidden, the focus returns to the window
 // itself instead of jumping to the next control, so that a button shown in
