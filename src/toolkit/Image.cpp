@@ -8,11 +8,7 @@
 
 namespace toolkit {
 
-Image::Image(QWidget* parent) : QWidget(parent) {
-  setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus);
-  MarkGraphic(this);
-}
+Image::Image(QWidget* parent) : MouseControl(parent, Kind::Graphic) {}
 
 void Image::SetPicture(const QPixmap& picture) {
   picture_ = picture;
@@ -50,9 +46,8 @@ void Image::UpdateOpaque() {
 }
 
 bool Image::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) MarkGraphic(this);
   if (event->type() == QEvent::Resize) UpdateOpaque();
-  return QWidget::event(event);
+  return MouseControl::event(event);
 }
 
 void Image::paintEvent(QPaintEvent*) {
@@ -64,18 +59,6 @@ void Image::paintEvent(QPaintEvent*) {
   } else {
     painter.drawPixmap(0, 0, picture_);
   }
-}
-
-void Image::mousePressEvent(QMouseEvent* event) {
-  click_.Press(event);
-  emit mousePressed(event);
-}
-
-void Image::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
-
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(this, event)) emit clicked();
-  emit mouseReleased(event);
 }
 
 }  // namespace toolkit

@@ -9,15 +9,12 @@
 // nothing to repaint beneath it.
 
 #include <QPixmap>
-#include <QWidget>
 
-#include "toolkit/ClickTracker.h"
-
-class QMouseEvent;
+#include "toolkit/MouseControl.h"
 
 namespace toolkit {
 
-class Image : public QWidget {
+class Image : public MouseControl {
   Q_OBJECT
  public:
   explicit Image(QWidget* parent = nullptr);
@@ -34,18 +31,9 @@ class Image : public QWidget {
   void SetAutoSize(bool autoSize);
   bool AutoSize() const { return autoSize_; }
 
- signals:
-  void clicked();
-  void mousePressed(QMouseEvent* event);
-  void mouseMoved(QMouseEvent* event);
-  void mouseReleased(QMouseEvent* event);
-
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void AdjustSize();
@@ -54,7 +42,6 @@ class Image : public QWidget {
   QPixmap picture_;
   bool stretch_ = false;
   bool autoSize_ = false;
-  ClickTracker click_;
 };
 
 }  // namespace toolkit

@@ -8,11 +8,7 @@
 
 namespace toolkit {
 
-Label::Label(QWidget* parent) : QWidget(parent) {
-  setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus);
-  MarkGraphic(this);
-}
+Label::Label(QWidget* parent) : MouseControl(parent, Kind::Graphic) {}
 
 void Label::SetCaption(const QString& caption) {
   if (caption == caption_) return;
@@ -90,9 +86,8 @@ void Label::AdjustBounds() {
 }
 
 bool Label::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) MarkGraphic(this);
   if (event->type() == QEvent::FontChange) AdjustBounds();
-  return QWidget::event(event);
+  return MouseControl::event(event);
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -101,19 +96,6 @@ void Label::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.setPen(isEnabled() ? FontColor() : palette().color(QPalette::Disabled, QPalette::WindowText));
   painter.drawText(rect(), TextFlags(), caption_);
-}
-
-void Label::mousePressEvent(QMouseEvent* event) {
-  click_.Press(event);
-  emit mousePressed(event);
-}
-
-void Label::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
-
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-  // The click comes before the release, as the game's link labels expect.
-  if (click_.Release(this, event)) emit clicked();
-  emit mouseReleased(event);
 }
 
 }  // namespace toolkit

@@ -10,17 +10,14 @@
 // font changes; a right-aligned one keeps its right edge as it does.
 
 #include <QString>
-#include <QWidget>
 
-#include "toolkit/ClickTracker.h"
-
-class QMouseEvent;
+#include "toolkit/MouseControl.h"
 
 namespace toolkit {
 
 enum class TextAlign { Left, Center, Right };
 
-class Label : public QWidget {
+class Label : public MouseControl {
   Q_OBJECT
  public:
   explicit Label(QWidget* parent = nullptr);
@@ -48,18 +45,9 @@ class Label : public QWidget {
   // The size an auto-sized label would take for its caption and font.
   QSize TextSize() const;
 
- signals:
-  void clicked();
-  void mousePressed(QMouseEvent* event);
-  void mouseMoved(QMouseEvent* event);
-  void mouseReleased(QMouseEvent* event);
-
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void AdjustBounds();
@@ -71,7 +59,6 @@ class Label : public QWidget {
   bool autoSize_ = true;
   bool wordWrap_ = false;
   TextAlign alignment_ = TextAlign::Left;
-  ClickTracker click_;
 };
 
 }  // namespace toolkit

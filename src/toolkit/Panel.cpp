@@ -6,10 +6,8 @@
 
 namespace toolkit {
 
-Panel::Panel(QWidget* parent) : QWidget(parent) {
+Panel::Panel(QWidget* parent) : MouseControl(parent, Kind::Windowed) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus);
 }
 
 void Panel::SetColor(const QColor& colour) {
@@ -87,9 +85,5 @@ void Panel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Realign(this);
 }
-
-void Panel::mousePressEvent(QMouseEvent* event) { emit mousePressed(event); }
-void Panel::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
-void Panel::mouseReleaseEvent(QMouseEvent* event) { emit mouseReleased(event); }
 
 }  // namespace toolkit

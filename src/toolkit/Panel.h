@@ -10,16 +10,14 @@
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
 #include "toolkit/Bevel.h"
 #include "toolkit/Control.h"
-
-class QMouseEvent;
+#include "toolkit/MouseControl.h"
 
 namespace toolkit {
 
-class Panel : public QWidget, public Container {
+class Panel : public MouseControl, public Container {
   Q_OBJECT
  public:
   explicit Panel(QWidget* parent = nullptr);
@@ -42,17 +40,9 @@ class Panel : public QWidget, public Container {
   QPoint ClientOrigin() const override;
   QRect AlignRect() const override;
 
- signals:
-  void mousePressed(QMouseEvent* event);
-  void mouseMoved(QMouseEvent* event);
-  void mouseReleased(QMouseEvent* event);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void FrameChanged();

@@ -10,10 +10,8 @@
 
 namespace toolkit {
 
-SpeedButton::SpeedButton(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::NoFocus);
+SpeedButton::SpeedButton(QWidget* parent) : MouseControl(parent, Kind::Graphic) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  MarkGraphic(this);
 }
 
 void SpeedButton::SetGlyph(const QPixmap& picture) {
@@ -56,11 +54,6 @@ void SpeedButton::RaiseOthersInGroup() {
 }
 
 void SpeedButton::Click() { emit clicked(); }
-
-bool SpeedButton::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) MarkGraphic(this);
-  return QWidget::event(event);
-}
 
 bool SpeedButton::DrawnDown() const { return down_ || (tracking_ && pointerInside_); }
 

@@ -11,13 +11,12 @@
 // never stays down.
 
 #include <QPixmap>
-#include <QWidget>
 
-class QMouseEvent;
+#include "toolkit/MouseControl.h"
 
 namespace toolkit {
 
-class SpeedButton : public QWidget {
+class SpeedButton : public MouseControl {
   Q_OBJECT
  public:
   explicit SpeedButton(QWidget* parent = nullptr);
@@ -39,11 +38,7 @@ class SpeedButton : public QWidget {
   // Emits `clicked` as a mouse click would, without changing Down.
   void Click();
 
- signals:
-  void clicked();
-
  protected:
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,0 +1,45 @@
+#pragma once
+
+// The base of the controls that report the mouse to the game's handlers:
+// images, labels, panels and speed buttons. Each press, move and release is
+// passed on as it comes (mousePressed, mouseMoved, mouseReleased), moves also
+// with no button held; a press and a release of the left button on the
+// control make a click (see ClickTracker).
+//
+// Graphic controls (images, labels, speed buttons) are painted on their
+// parent's surface: they lie beneath their windowed siblings, also after a
+// change of parent (see Control.h).
+
+#include <QWidget>
+
+#include "toolkit/ClickTracker.h"
+
+class QMouseEvent;
+
+namespace toolkit {
+
+class MouseControl : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Kind { Windowed, Graphic };
+
+  MouseControl(QWidget* parent, Kind kind);
+
+ signals:
+  void clicked();
+  void mousePressed(QMouseEvent* event);
+  void mouseMoved(QMouseEvent* event);
+  void mouseReleased(QMouseEvent* event);
+
+ protected:
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Kind kind_;
+  ClickTracker click_;
+};
+
+}  // namespace toolkit
