@@ -1,5 +1,5 @@
-// The window's handlers: reset, start, finish, pause, play and the check-mark
-// timer. The rules they call are in PlayfieldRules.cpp.
+// The commands of a game: reset, start, finish, pause, resume and the hiding
+// of the check marks. The rules of play they lead to are in PlayfieldRules.cpp.
 
 #include "game/Playfield.h"
 
@@ -20,8 +20,8 @@ std::string_view StateName(State state) {
 
 Playfield::Playfield(GameHost& host, Random& random) : host_(host), random_(random) {}
 
-void Playfield::FormShow() {
-  ButtonTerminarClick();
+void Playfield::Reset() {
+  EndGame();
   random_.Reseed();
   for (Column& column : columns_) column.top = -kLabelHeight;
   waterHeight_ = kResetWaterHeight;
@@ -36,8 +36,10 @@ void Playfield::FormShow() {
   state_ = State::Idle;
 }
 
-void Playfield::BtnComenzarClick() {
-  FormShow();
+bool Playfield::Start() {
+  // The game in hand is never thrown away by a second start.
+  if (InGame()) return false;
+  Reset();
   answerHit_ = false;
   columnTimers_ = true;
   // Each label gets its own operation, with the settings read for each one.
@@ -48,32 +50,46 @@ void Playfield::BtnComenzarClick() {
   ShowGameControls();
   downSpeedButton_ = SpeedButton::Play;
   state_ = State::Playing;
+  return true;
 }
 
-void Playfield::ButtonTerminarClick() {
+bool Playfield::Finish() {
+  if (!InGame()) return false;
+  EndGame();
+  return true;
+}
+
+// The finish routine, shared by the finish, the reset and game over.
+void Playfield::EndGame() {
   host_.PlayCue(cue::kJubilo);
   columnTimers_ = false;
   ShowIdleControls();
   if (state_ == State::Playing || state_ == State::Paused) state_ = State::Finished;
 }
 
-void Playfield::SpeedBtnPausaClick() {
+bool Playfield::Pause() {
+  if (!InGame()) return false;
   columnTimers_ = false;
   downSpeedButton_ = SpeedButton::Pausa;
   host_.PlayCue(cue::kPausa);
   if (state_ == State::Playing) state_ = State::Paused;
+  return true;
 }
 
-void Playfield::SpeedBtnPlayClick() {
+bool Playfield::Resume() {
+  if (!InGame()) return false;
   columnTimers_ = true;
   downSpeedButton_ = SpeedButton::Play;
   host_.PlayCue(cue::kJejeje);
   if (state_ == State::Paused) state_ = State::Playing;
+  return true;
 }
 
-void Playfield::TimerCheckTimer() {
+bool Playfield::HideChecks() {
+  if (!timerCheck_) return false;
   timerCheck_ = false;
   for (Column& column : columns_) column.check.visible = false;
+  return true;
 }
 
 void Playfield::ShowIdleControls() {

@@ -50,31 +50,36 @@ class Playfield {
   // Both references must outlive the playfield.
   Playfield(GameHost& host, Random& random);
 
-  // --- The window's handlers ---------------------------------------------
-  // The reset: finish routine, reseed, labels above the top, water 25, fall
-  // step 1, five speeds, counters "0", wave timer on; cues JUBILO, REDOBLE.
-  void FormShow();
-  // Reset, then five timers on and five new operations; the game controls.
-  void BtnComenzarClick();
-  // The finish routine (also run by the reset and by game over): cue JUBILO,
-  // column timers off, idle controls back. Leaves everything else as it is.
-  void ButtonTerminarClick();
-  void SpeedBtnPausaClick();
-  void SpeedBtnPlayClick();
-  // Turns TimerCheck off and hides all five check marks.
-  void TimerCheckTimer();
-  // A tick of column k's timer (k = 1..5); other k are ignored.
-  void ColumnTick(int k);
+  // --- What the player and the clock do ----------------------------------
+  // Each command runs its rules to the end, in their fixed order. A command
+  // that makes no sense in the current state is refused: it changes nothing,
+  // asks the host for nothing and returns false.
+
+  // The reset, whenever the window is shown, in any state: the finish routine,
+  // reseed, labels above the top, water 25, fall step 1, five speeds, counters
+  // "0", the wave set going; cues JUBILO, REDOBLE. Leaves the game Idle.
+  void Reset();
+  // A new game: the reset, then the columns fall with five new operations.
+  // Refused while a game runs (Playing or Paused).
+  bool Start();
+  // Ends the game in hand: the finish routine (cue JUBILO, columns stop).
+  // Leaves the board as it is. Refused outside a game.
+  bool Finish();
+  // The columns stop (cue PAUSA); pausing while paused only repeats the cue.
+  // Refused outside a game.
+  bool Pause();
+  // The columns fall again (cue JEJEJE); resuming while playing only repeats
+  // the cue. Refused outside a game.
+  bool Resume();
+  // The check-mark timer's tick: it stops and all five check marks go.
+  // Refused while that timer is off.
+  bool HideChecks();
+  // A tick of column k's timer (k = 1..5). Refused for any other k and while
+  // the column timers are off.
+  bool ColumnTick(int k);
   // A character typed into the window, in any state: matched against the five
   // expected results; after any hit the typed text is emptied.
-  void KeyPress(unsigned char c);
-
-  // --- Rule steps (k = 1..5; other k are ignored) -------------------------
-  void NewColumnSpeed(int k);
-  void ColumnLost(int k);
-  void ColumnHit(int k);
-  void RaiseWater();
-  void GameOver();
+  void Type(unsigned char c);
 
   // --- What the window mirrors -------------------------------------------
   const std::array<Column, kColumnCount>& Columns() const { return columns_; }
@@ -106,7 +111,16 @@ class Playfield {
  private:
   static bool ValidColumn(int k) { return k >= 1 && k <= kColumnCount; }
   Column& At(int k) { return columns_[static_cast<std::size_t>(k - 1)]; }
+  bool InGame() const { return state_ == State::Playing || state_ == State::Paused; }
+
+  // The rules behind the commands (k = 1..5).
+  void EndGame();
   void NewOperation(int k);
+  void NewColumnSpeed(int k);
+  void ColumnLost(int k);
+  void ColumnHit(int k);
+  void RaiseWater();
+  void GameOver();
   void ShowIdleControls();
   void ShowGameControls();
 

@@ -21,20 +21,19 @@ void Playfield::NewOperation(int k) {
 }
 
 void Playfield::NewColumnSpeed(int k) {
-  if (!ValidColumn(k)) return;
   At(k).speed = DrawColumnSpeed(random_, host_.Level());
 }
 
-void Playfield::ColumnTick(int k) {
-  if (!ValidColumn(k)) return;
+bool Playfield::ColumnTick(int k) {
+  if (!ValidColumn(k) || !columnTimers_) return false;
   fallStep_ = FallStepFor(ReadCounter(solved_) - ReadCounter(lost_));
   Column& column = At(k);
   column.top += column.speed + fallStep_;
   if (ReachedWater(column.top, waterHeight_)) ColumnLost(k);
+  return true;
 }
 
 void Playfield::ColumnLost(int k) {
-  if (!ValidColumn(k)) return;
   Column& column = At(k);
   column.color = kLabelBlue;
   column.top = -kLabelHeight;
@@ -47,7 +46,6 @@ void Playfield::ColumnLost(int k) {
 }
 
 void Playfield::ColumnHit(int k) {
-  if (!ValidColumn(k)) return;
   Column& column = At(k);
   column.check = CheckMark{true, kLabelLefts[static_cast<std::size_t>(k - 1)] + kCheckOffsetX,
                            column.top + kCheckOffsetY};
@@ -71,11 +69,11 @@ void Playfield::GameOver() {
   gameOverVisible_ = true;
   waterHeight_ = kGameOverWaterHeight;
   settingsEnabled_ = true;
-  ButtonTerminarClick();
+  EndGame();
   state_ = State::Over;
 }
 
-void Playfield::KeyPress(unsigned char c) {
+void Playfield::Type(unsigned char c) {
   typed_.Append(c);
   // Each column is tested once, with the tag it holds when its turn comes.
   for (int k = 1; k <= kColumnCount; ++k) {

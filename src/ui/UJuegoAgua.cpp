@@ -87,12 +87,12 @@ void TFJuegoAgua::ConnectHandlers() {
 // --- Handlers ---------------------------------------------------------------
 
 void TFJuegoAgua::FormShow() {
-  game_.FormShow();
+  game_.Reset();
   Mirror();
 }
 
 void TFJuegoAgua::FormKeyPress(char key) {
-  game_.KeyPress(static_cast<unsigned char>(key));
+  game_.Type(static_cast<unsigned char>(key));
   Mirror();
 }
 
@@ -108,22 +108,22 @@ void TFJuegoAgua::PaintBox1Paint(QPainter& canvas) const {
 }
 
 void TFJuegoAgua::BtnComenzarClick() {
-  game_.BtnComenzarClick();
+  game_.Start();
   Mirror();
 }
 
 void TFJuegoAgua::ButtonTerminarClick() {
-  game_.ButtonTerminarClick();
+  game_.Finish();
   Mirror();
 }
 
 void TFJuegoAgua::SpeedBtnPausaClick() {
-  game_.SpeedBtnPausaClick();
+  game_.Pause();
   Mirror();
 }
 
 void TFJuegoAgua::SpeedBtnPlayClick() {
-  game_.SpeedBtnPlayClick();
+  game_.Resume();
   Mirror();
 }
 
@@ -154,7 +154,7 @@ void TFJuegoAgua::TimerAguaTimer() {
 }
 
 void TFJuegoAgua::TimerCheckTimer() {
-  game_.TimerCheckTimer();
+  game_.HideChecks();
   Mirror();
 }
 
