@@ -27,10 +27,9 @@ void Playfield::Reset() {
   waterHeight_ = kResetWaterHeight;
   fallStep_ = 1;
   for (int k = 1; k <= kColumnCount; ++k) NewColumnSpeed(k);
-  gameOverVisible_ = false;
   solved_ = "0";
   lost_ = "0";
-  timerAgua_ = true;
+  waveTimer_ = true;
   // Cuts off the JUBILO of the finish routine at once.
   host_.PlayCue(cue::kRedoble);
   state_ = State::Idle;
@@ -41,15 +40,9 @@ bool Playfield::Start() {
   if (InGame()) return false;
   Reset();
   answerHit_ = false;
-  columnTimers_ = true;
-  // Each label gets its own operation, with the settings read for each one.
-  for (int k = 1; k <= kColumnCount; ++k) {
-    NewOperation(k);
-    At(k).color = kLabelBlue;
-  }
-  ShowGameControls();
-  downSpeedButton_ = SpeedButton::Play;
   state_ = State::Playing;
+  // Each label gets its own operation, with the settings read for each one.
+  for (int k = 1; k <= kColumnCount; ++k) NewOperation(k);
   return true;
 }
 
@@ -59,53 +52,32 @@ bool Playfield::Finish() {
   return true;
 }
 
-// The finish routine, shared by the finish, the reset and game over.
+// The finish routine, shared by the finish, the reset and game over: the
+// columns stop where they are.
 void Playfield::EndGame() {
   host_.PlayCue(cue::kJubilo);
-  columnTimers_ = false;
-  ShowIdleControls();
-  if (state_ == State::Playing || state_ == State::Paused) state_ = State::Finished;
+  if (InGame()) state_ = State::Finished;
 }
 
 bool Playfield::Pause() {
   if (!InGame()) return false;
-  columnTimers_ = false;
-  downSpeedButton_ = SpeedButton::Pausa;
+  state_ = State::Paused;
   host_.PlayCue(cue::kPausa);
-  if (state_ == State::Playing) state_ = State::Paused;
   return true;
 }
 
 bool Playfield::Resume() {
   if (!InGame()) return false;
-  columnTimers_ = true;
-  downSpeedButton_ = SpeedButton::Play;
+  state_ = State::Playing;
   host_.PlayCue(cue::kJejeje);
-  if (state_ == State::Paused) state_ = State::Playing;
   return true;
 }
 
 bool Playfield::HideChecks() {
-  if (!timerCheck_) return false;
-  timerCheck_ = false;
+  if (!checkTimer_) return false;
+  checkTimer_ = false;
   for (Column& column : columns_) column.check.visible = false;
   return true;
-}
-
-void Playfield::ShowIdleControls() {
-  settingsVisible_ = true;
-  comenzarVisible_ = true;
-  terminarVisible_ = false;
-  acercaVisible_ = true;
-  speedButtonsVisible_ = false;
-}
-
-void Playfield::ShowGameControls() {
-  settingsVisible_ = false;
-  comenzarVisible_ = false;
-  terminarVisible_ = true;
-  acercaVisible_ = false;
-  speedButtonsVisible_ = true;
 }
 
 }  // namespace game

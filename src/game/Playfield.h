@@ -22,9 +22,6 @@ namespace game {
 enum class State { Idle, Playing, Paused, Finished, Over };
 std::string_view StateName(State state);
 
-// The two grouped speed buttons: at most one is down.
-enum class SpeedButton { None, Pausa, Play };
-
 struct CheckMark {
   bool visible = false;
   int left = 0;
@@ -37,7 +34,6 @@ struct Column {
   int top = kLayoutLabelTop;
   std::string caption = "xxxxxx";
   std::int32_t tag = 0;
-  std::uint32_t color = kLabelBlue;
   int speed = 0;  // pixels per tick, 1..10 once the first reset has drawn it
   CheckMark check;
 };
@@ -46,7 +42,7 @@ class Playfield {
  public:
   // Leaves everything as the window is right after creation: labels at the
   // layout's top with tag 0 and caption "xxxxxx", water 175, counters "0",
-  // all timers off, the idle controls shown, no speed button down.
+  // all timers off, Idle.
   // Both references must outlive the playfield.
   Playfield(GameHost& host, Random& random);
 
@@ -81,37 +77,31 @@ class Playfield {
   // expected results; after any hit the typed text is emptied.
   void Type(unsigned char c);
 
-  // --- What the window mirrors -------------------------------------------
+  // --- The game's state, which the window shows -------------------------
+  State CurrentState() const { return state_; }
+  // A game runs: Playing or Paused.
+  bool InGame() const { return state_ == State::Playing || state_ == State::Paused; }
+
   const std::array<Column, kColumnCount>& Columns() const { return columns_; }
   const Column& Col(int k) const { return columns_.at(static_cast<std::size_t>(k - 1)); }
   int FallStep() const { return fallStep_; }
   const std::string& TypedText() const { return typed_.Text(); }
   bool AnswerHit() const { return answerHit_; }
+  // Over the whole playfield once the game is over.
   int WaterHeight() const { return waterHeight_; }
   int WaterPanelTop() const { return WaterTop(waterHeight_); }
   const std::string& SolvedText() const { return solved_; }
   const std::string& LostText() const { return lost_; }
 
-  bool ColumnTimersEnabled() const { return columnTimers_; }
-  bool TimerCheckEnabled() const { return timerCheck_; }
-  bool TimerAguaEnabled() const { return timerAgua_; }
-
-  bool GameOverVisible() const { return gameOverVisible_; }
-  bool SettingsVisible() const { return settingsVisible_; }
-  bool SettingsEnabled() const { return settingsEnabled_; }
-  bool ComenzarVisible() const { return comenzarVisible_; }
-  bool TerminarVisible() const { return terminarVisible_; }
-  bool AcercaVisible() const { return acercaVisible_; }
-  // SpeedBtnPausa and SpeedBtnPlay are always shown and hidden together.
-  bool SpeedButtonsVisible() const { return speedButtonsVisible_; }
-  SpeedButton DownSpeedButton() const { return downSpeedButton_; }
-
-  State CurrentState() const { return state_; }
+  // Which timers run: the columns' only while playing, the check marks' from
+  // a hit to its first tick, the wave's from the first reset on.
+  bool ColumnTimersRun() const { return state_ == State::Playing; }
+  bool CheckTimerRuns() const { return checkTimer_; }
+  bool WaveTimerRuns() const { return waveTimer_; }
 
  private:
   static bool ValidColumn(int k) { return k >= 1 && k <= kColumnCount; }
   Column& At(int k) { return columns_[static_cast<std::size_t>(k - 1)]; }
-  bool InGame() const { return state_ == State::Playing || state_ == State::Paused; }
 
   // The rules behind the commands (k = 1..5).
   void EndGame();
@@ -121,8 +111,6 @@ class Playfield {
   void ColumnHit(int k);
   void RaiseWater();
   void GameOver();
-  void ShowIdleControls();
-  void ShowGameControls();
 
   GameHost& host_;
   Random& random_;
@@ -135,18 +123,8 @@ class Playfield {
   std::string solved_ = "0";
   std::string lost_ = "0";
 
-  bool columnTimers_ = false;
-  bool timerCheck_ = false;
-  bool timerAgua_ = false;
-
-  bool gameOverVisible_ = false;
-  bool settingsVisible_ = true;
-  bool settingsEnabled_ = true;
-  bool comenzarVisible_ = true;
-  bool terminarVisible_ = false;
-  bool acercaVisible_ = true;
-  bool speedButtonsVisible_ = false;
-  SpeedButton downSpeedButton_ = SpeedButton::None;
+  bool checkTimer_ = false;
+  bool waveTimer_ = false;
 
   State state_ = State::Idle;
 };

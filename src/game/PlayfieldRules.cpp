@@ -25,7 +25,7 @@ void Playfield::NewColumnSpeed(int k) {
 }
 
 bool Playfield::ColumnTick(int k) {
-  if (!ValidColumn(k) || !columnTimers_) return false;
+  if (!ValidColumn(k) || !ColumnTimersRun()) return false;
   fallStep_ = FallStepFor(ReadCounter(solved_) - ReadCounter(lost_));
   Column& column = At(k);
   column.top += column.speed + fallStep_;
@@ -35,7 +35,6 @@ bool Playfield::ColumnTick(int k) {
 
 void Playfield::ColumnLost(int k) {
   Column& column = At(k);
-  column.color = kLabelBlue;
   column.top = -kLabelHeight;
   NewOperation(k);
   IncrementCounter(lost_);
@@ -50,8 +49,7 @@ void Playfield::ColumnHit(int k) {
   column.check = CheckMark{true, kLabelLefts[static_cast<std::size_t>(k - 1)] + kCheckOffsetX,
                            column.top + kCheckOffsetY};
   // A running check-mark timer keeps its period: one tick hides every mark.
-  timerCheck_ = true;
-  column.color = kLabelBlue;
+  checkTimer_ = true;
   column.top = -kLabelHeight;
   NewOperation(k);
   IncrementCounter(solved_);
@@ -64,11 +62,10 @@ void Playfield::RaiseWater() {
   if (waterHeight_ >= kPlayfieldHeight) GameOver();
 }
 
+// The columns stop and the water covers the whole playfield, with the wave
+// strip pushed out of sight above it.
 void Playfield::GameOver() {
-  columnTimers_ = false;
-  gameOverVisible_ = true;
   waterHeight_ = kGameOverWaterHeight;
-  settingsEnabled_ = true;
   EndGame();
   state_ = State::Over;
 }

@@ -180,11 +180,11 @@ std::string Simulator::StateLine() const {
   out += ", \"answerHit\": ";
   AppendBool(out, field_.AnswerHit());
   out += ", \"columnTimers\": ";
-  AppendBool(out, field_.ColumnTimersEnabled());
+  AppendBool(out, field_.ColumnTimersRun());
   out += ", \"checkTimer\": ";
-  AppendBool(out, field_.TimerCheckEnabled());
+  AppendBool(out, field_.CheckTimerRuns());
   out += ", \"gameOver\": ";
-  AppendBool(out, field_.GameOverVisible());
+  AppendBool(out, field_.CurrentState() == game::State::Over);
   out += ", \"state\": ";
   AppendJsonString(out, game::StateName(field_.CurrentState()));
   out += ", \"cues\": [";

@@ -15,7 +15,6 @@
 
 namespace {
 
-using game::SpeedButton;
 using game::State;
 using game::testing::PlayfieldRig;
 using Log = std::vector<std::string>;
@@ -36,18 +35,11 @@ TEST(PlayfieldController, CreationLeavesTheLayoutsState) {
   EXPECT_EQ(f.FallStep(), 1);
   EXPECT_EQ(f.TypedText(), "");
   EXPECT_FALSE(f.AnswerHit());
-  EXPECT_FALSE(f.ColumnTimersEnabled());
-  EXPECT_FALSE(f.TimerCheckEnabled());
-  EXPECT_FALSE(f.TimerAguaEnabled());
-  EXPECT_FALSE(f.GameOverVisible());
-  EXPECT_TRUE(f.SettingsVisible());
-  EXPECT_TRUE(f.SettingsEnabled());
-  EXPECT_TRUE(f.ComenzarVisible());
-  EXPECT_FALSE(f.TerminarVisible());
-  EXPECT_TRUE(f.AcercaVisible());
-  EXPECT_FALSE(f.SpeedButtonsVisible());
-  EXPECT_EQ(f.DownSpeedButton(), SpeedButton::None);
+  EXPECT_FALSE(f.ColumnTimersRun());
+  EXPECT_FALSE(f.CheckTimerRuns());
+  EXPECT_FALSE(f.WaveTimerRuns());
   EXPECT_EQ(f.CurrentState(), State::Idle);
+  EXPECT_FALSE(f.InGame());
   EXPECT_TRUE(rig.host.log.empty());
 }
 
@@ -66,7 +58,7 @@ TEST(PlayfieldController, ResetFinishesThenResetsInOrder) {
     EXPECT_EQ(rig.field.Col(k).tag, 0);
   }
   EXPECT_EQ(rig.field.WaterHeight(), 25);
-  EXPECT_TRUE(rig.field.TimerAguaEnabled());
+  EXPECT_TRUE(rig.field.WaveTimerRuns());
   EXPECT_EQ(rig.field.CurrentState(), State::Idle);
 }
 
@@ -100,7 +92,6 @@ TEST(PlayfieldController, StartGivesEachLabelItsOwnOperationAfterTheReset) {
     EXPECT_EQ(rig.field.Col(k).tag, ops[static_cast<std::size_t>(k - 1)].second);
     EXPECT_EQ(rig.field.Col(k).speed, k);
     EXPECT_EQ(rig.field.Col(k).top, -45);
-    EXPECT_EQ(rig.field.Col(k).color, game::kLabelBlue);
   }
   EXPECT_EQ(rig.random.PendingDraws(), 0u);
   EXPECT_EQ(rig.field.CurrentState(), State::Playing);
@@ -123,14 +114,6 @@ TEST(PlayfieldController, SettingsAreReadAfreshForEveryLabel) {
   }
 }
 
-struct StateRow {
-  const char* name;
-  std::function<void(PlayfieldRig&)> reach;
-  State state;
-  bool settings, comenzar, terminar, acerca, speedButtons, columnTimers;
-  SpeedButton down;
-};
-
 // Results 3, 4, 6, 8, 10: typing 3 hits column 1 alone.
 constexpr std::array<std::pair<int, int>, 5> kSums{{{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}};
 
@@ -138,37 +121,38 @@ void PlayToGameOver(PlayfieldRig& rig) {
   for (int i = 0; i < 100000 && rig.field.CurrentState() == State::Playing; ++i) rig.field.ColumnTick(1 + i % 5);
 }
 
-TEST(PlayfieldController, EachStateShowsItsControls) {
-  const std::vector<StateRow> rows = {
-      {"Idle", [](PlayfieldRig& r) { r.field.Reset(); }, State::Idle, true, true, false, true, false, false, SpeedButton::None},
-      {"Playing", [](PlayfieldRig& r) { r.field.Start(); }, State::Playing, false, false, true, false, true, true, SpeedButton::Play},
-      {"Paused", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); },
-       State::Paused, false, false, true, false, true, false, SpeedButton::Pausa},
-      {"Resumed", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); r.field.Resume(); },
-       State::Playing, false, false, true, false, true, true, SpeedButton::Play},
-      {"Finished", [](PlayfieldRig& r) { r.field.Start(); r.field.Finish(); },
-       State::Finished, true, true, false, true, false, false, SpeedButton::Play},
-      {"FinishedWhilePaused", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); r.field.Finish(); },
-       State::Finished, true, true, false, true, false, false, SpeedButton::Pausa},
-      {"Over", [](PlayfieldRig& r) { r.field.Start(); PlayToGameOver(r); },
-       State::Over, true, true, false, true, false, false, SpeedButton::Play},
-      {"RestartAfterOver", [](PlayfieldRig& r) { r.field.Start(); PlayToGameOver(r); r.field.Start(); },
-       State::Playing, false, false, true, false, true, true, SpeedButton::Play},
+// The states a game passes through, and which timers run in each.
+TEST(PlayfieldController, EachCommandLeadsToItsState) {
+  struct Row {
+    const char* name;
+    std::function<void(PlayfieldRig&)> reach;
+    State state;
+    bool inGame, columnTimers;
   };
-  for (const StateRow& row : rows) {
+  const std::vector<Row> rows = {
+      {"Idle", [](PlayfieldRig& r) { r.field.Reset(); }, State::Idle, false, false},
+      {"Playing", [](PlayfieldRig& r) { r.field.Start(); }, State::Playing, true, true},
+      {"Paused", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); }, State::Paused, true, false},
+      {"PausedTwice", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); r.field.Pause(); }, State::Paused, true, false},
+      {"Resumed", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); r.field.Resume(); }, State::Playing, true, true},
+      {"Finished", [](PlayfieldRig& r) { r.field.Start(); r.field.Finish(); }, State::Finished, false, false},
+      {"FinishedWhilePaused", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); r.field.Finish(); },
+       State::Finished, false, false},
+      {"Over", [](PlayfieldRig& r) { r.field.Start(); PlayToGameOver(r); }, State::Over, false, false},
+      {"RestartAfterOver", [](PlayfieldRig& r) { r.field.Start(); PlayToGameOver(r); r.field.Start(); },
+       State::Playing, true, true},
+      {"ShownDuringAGame", [](PlayfieldRig& r) { r.field.Start(); r.field.Reset(); }, State::Idle, false, false},
+  };
+  for (const Row& row : rows) {
     PlayfieldRig rig;
     rig.host.level = 2;
     row.reach(rig);
     const game::Playfield& f = rig.field;
     EXPECT_EQ(f.CurrentState(), row.state) << row.name;
-    EXPECT_EQ(f.SettingsVisible(), row.settings) << row.name;
-    EXPECT_TRUE(f.SettingsEnabled()) << row.name;
-    EXPECT_EQ(f.ComenzarVisible(), row.comenzar) << row.name;
-    EXPECT_EQ(f.TerminarVisible(), row.terminar) << row.name;
-    EXPECT_EQ(f.AcercaVisible(), row.acerca) << row.name;
-    EXPECT_EQ(f.SpeedButtonsVisible(), row.speedButtons) << row.name;
-    EXPECT_EQ(f.ColumnTimersEnabled(), row.columnTimers) << row.name;
-    EXPECT_EQ(f.DownSpeedButton(), row.down) << row.name;
+    EXPECT_EQ(f.InGame(), row.inGame) << row.name;
+    EXPECT_EQ(f.ColumnTimersRun(), row.columnTimers) << row.name;
+    EXPECT_TRUE(f.WaveTimerRuns()) << row.name;
+    EXPECT_EQ(f.WaterHeight() == 303, row.state == State::Over) << row.name;
   }
 }
 
@@ -199,8 +183,8 @@ std::string Board(const game::Playfield& f) {
   std::string out = std::string(game::StateName(f.CurrentState())) + " " + f.SolvedText() + "/" +
                     f.LostText() + " water " + std::to_string(f.WaterHeight()) + " step " +
                     std::to_string(f.FallStep()) + " typed " + f.TypedText() +
-                    (f.AnswerHit() ? " hit" : "") + (f.ColumnTimersEnabled() ? " falling" : "") +
-                    (f.TimerCheckEnabled() ? " checks" : "") + (f.TimerAguaEnabled() ? " wave" : "");
+                    (f.AnswerHit() ? " hit" : "") + (f.ColumnTimersRun() ? " falling" : "") +
+                    (f.CheckTimerRuns() ? " checks" : "") + (f.WaveTimerRuns() ? " wave" : "");
   for (const game::Column& c : f.Columns())
     out += " | " + std::to_string(c.top) + " " + c.caption + "=" + std::to_string(c.tag) + " v" +
            std::to_string(c.speed) + (c.check.visible ? " check " : " ") + std::to_string(c.check.left) +
@@ -249,13 +233,12 @@ TEST(PlayfieldController, CommandsThatMakeNoSenseAreRefusedAndChangeNothing) {
   }
 }
 
-TEST(PlayfieldController, PlayWhileAlreadyPlayingKeepsPlayDownAndRepeatsTheCue) {
+TEST(PlayfieldController, ResumeWhilePlayingOnlyRepeatsTheCue) {
   PlayfieldRig rig;
   rig.field.Start();
   rig.host.log.clear();
   rig.field.Resume();
-  EXPECT_EQ(rig.field.DownSpeedButton(), SpeedButton::Play);
-  EXPECT_TRUE(rig.field.ColumnTimersEnabled());
+  EXPECT_TRUE(rig.field.ColumnTimersRun());
   EXPECT_EQ(rig.field.CurrentState(), State::Playing);
   EXPECT_EQ(rig.host.Cues(), (std::vector<std::string>{"JEJEJE"}));
 }
@@ -276,8 +259,8 @@ TEST(PlayfieldController, FinishLeavesTheBoardAsItWas) {
   }
   EXPECT_EQ(rig.field.WaterHeight(), water);
   EXPECT_EQ(rig.field.SolvedText(), solved);
-  EXPECT_TRUE(rig.field.TimerCheckEnabled());
-  EXPECT_TRUE(rig.field.TimerAguaEnabled());
+  EXPECT_TRUE(rig.field.CheckTimerRuns());
+  EXPECT_TRUE(rig.field.WaveTimerRuns());
   EXPECT_EQ(rig.field.CurrentState(), State::Finished);
 }
 
@@ -287,9 +270,8 @@ TEST(PlayfieldController, StartAfterGameOverClearsTheBoard) {
   rig.field.Start();
   PlayToGameOver(rig);
   ASSERT_EQ(rig.field.CurrentState(), State::Over);
-  ASSERT_TRUE(rig.field.GameOverVisible());
+  ASSERT_EQ(rig.field.WaterHeight(), 303);
   rig.field.Start();
-  EXPECT_FALSE(rig.field.GameOverVisible());
   EXPECT_EQ(rig.field.WaterHeight(), 25);
   EXPECT_EQ(rig.field.SolvedText(), "0");
   EXPECT_EQ(rig.field.LostText(), "0");
@@ -306,7 +288,7 @@ TEST(PlayfieldController, CheckTimerHidesEveryMarkAndStops) {
   ASSERT_TRUE(rig.field.Col(2).check.visible);
   rig.field.HideChecks();
   for (int k = 1; k <= 5; ++k) EXPECT_FALSE(rig.field.Col(k).check.visible) << k;
-  EXPECT_FALSE(rig.field.TimerCheckEnabled());
+  EXPECT_FALSE(rig.field.CheckTimerRuns());
 }
 
 }  // namespace

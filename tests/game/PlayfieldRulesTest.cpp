@@ -75,13 +75,13 @@ TEST(PlayfieldRules, LossKeepsTypedTextAndCheckMarks) {
   rig.ScriptSum(4, 5);
   rig.Type("3");  // column 1 solved (now 9): its check mark shows
   rig.Type("x7");
-  ASSERT_TRUE(rig.field.TimerCheckEnabled());
+  ASSERT_TRUE(rig.field.CheckTimerRuns());
   const game::CheckMark mark = rig.field.Col(1).check;
   while (rig.field.LostText() == "0") rig.field.ColumnTick(2);
   EXPECT_EQ(rig.field.TypedText(), "x7");
   EXPECT_TRUE(rig.field.Col(1).check.visible);
   EXPECT_EQ(rig.field.Col(1).check.top, mark.top);
-  EXPECT_TRUE(rig.field.TimerCheckEnabled());
+  EXPECT_TRUE(rig.field.CheckTimerRuns());
 }
 
 TEST(PlayfieldRules, TheTwentySeventhLossEndsTheGame) {
@@ -104,8 +104,7 @@ TEST(PlayfieldRules, TheTwentySeventhLossEndsTheGame) {
     // The final loss: game over runs inside it, then the loss finishes.
     EXPECT_EQ(rig.host.log, (Log{"kind", "max", "cue:JUBILO", "level", "cue:FALLO"}));
     EXPECT_EQ(rig.field.WaterHeight(), 303);
-    EXPECT_TRUE(rig.field.GameOverVisible());
-    EXPECT_FALSE(rig.field.ColumnTimersEnabled());
+    EXPECT_FALSE(rig.field.ColumnTimersRun());
     EXPECT_EQ(rig.field.CurrentState(), State::Over);
     EXPECT_EQ(rig.field.Col(k).top, -45);
     for (int other = 1; other <= 5; ++other) {
@@ -133,7 +132,7 @@ TEST(PlayfieldRules, HitPlacesTheCheckMarkWhereTheLabelWas) {
   EXPECT_EQ(c.caption, "2+5");
   EXPECT_EQ(c.tag, 7);
   EXPECT_EQ(rig.field.SolvedText(), "1");
-  EXPECT_TRUE(rig.field.TimerCheckEnabled());
+  EXPECT_TRUE(rig.field.CheckTimerRuns());
   EXPECT_EQ(rig.field.TypedText(), "");
   EXPECT_FALSE(rig.field.AnswerHit());
   EXPECT_EQ(rig.host.log, (Log{"kind", "max", "level", "cue:ACIERTOJUEGO"}));
@@ -236,9 +235,8 @@ TEST(PlayfieldRules, HitWhilePausedCountsButNothingFalls) {
   EXPECT_EQ(rig.field.SolvedText(), "1");
   EXPECT_EQ(rig.field.Col(2).top, -45);
   EXPECT_TRUE(rig.field.Col(2).check.visible);
-  EXPECT_FALSE(rig.field.ColumnTimersEnabled());
+  EXPECT_FALSE(rig.field.ColumnTimersRun());
   EXPECT_EQ(rig.field.CurrentState(), State::Paused);
-  EXPECT_EQ(rig.field.DownSpeedButton(), game::SpeedButton::Pausa);
   EXPECT_EQ(rig.host.Cues(), (std::vector<std::string>{"ACIERTOJUEGO"}));
 }
 
