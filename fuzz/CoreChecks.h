@@ -46,15 +46,10 @@ inline void CheckPlayfield(const game::Playfield& g) {
   const long long lost = std::stoll(g.LostText());
   const bool over = g.CurrentState() == State::Over;
   if (over != (g.WaterHeight() == game::kGameOverWaterHeight)) Broken("over exactly when the water is full");
-  if (over != g.GameOverVisible()) Broken("the game-over picture shows exactly when over");
   if (!over && !(g.WaterHeight() == game::kLayoutWaterHeight && lost == 0) &&
       g.WaterHeight() != game::kResetWaterHeight + game::kWaterRise * lost)
     Broken("water rises 10 per loss", std::to_string(g.WaterHeight()) + " after " + g.LostText());
   if (!over && g.WaterHeight() >= game::kPlayfieldHeight) Broken("a full playfield ends the game");
-  if (g.ColumnTimersEnabled() != (g.CurrentState() == State::Playing)) Broken("columns fall only while playing");
-  const bool inGame = g.CurrentState() == State::Playing || g.CurrentState() == State::Paused;
-  if (g.TerminarVisible() != inGame || g.ComenzarVisible() == inGame || g.SettingsVisible() == inGame)
-    Broken("the buttons are those of the state");
   if (g.FallStep() < 1) Broken("fall step at least 1");
   for (const game::Column& c : g.Columns()) {
     if (c.tag < 0) Broken("results are never negative");

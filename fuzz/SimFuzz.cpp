@@ -38,17 +38,31 @@ class Player {
 
   void Feed(const std::string& line) {
     ++fed_;
+    const bool wasInGame = a_.Field().InGame();
     const std::string before = Fingerprint(a_.Field());
     const std::string reply = a_.Execute(line);
     if (reply != b_.Execute(line)) fuzz::Broken("same commands, same replies", line);
     if (!fuzz::IsJson(reply) || reply.front() != '{') fuzz::Broken("replies are JSON objects", reply);
     if (reply.rfind("{\"error\": ", 0) == 0 && Fingerprint(a_.Field()) != before)
       fuzz::Broken("a rejected line changes nothing", line);
+    CheckClick(line, wasInGame, before, reply);
     fuzz::CheckPlayfield(a_.Field());
   }
   const game::Playfield& Field() const { return a_.Field(); }
 
  private:
+  // "Comenzar" shows only outside a game, "Terminar partida" and the speed
+  // buttons only in one; a click on a hidden button changes nothing. Every
+  // click that is taken plays a cue.
+  void CheckClick(const std::string& line, bool wasInGame, const std::string& before,
+                  const std::string& reply) const {
+    const bool start = line == "start";
+    if (!start && line != "finish" && line != "pause" && line != "play") return;
+    const bool taken = !reply.ends_with("\"cues\": []}");
+    if (taken != (start ? !wasInGame : wasInGame)) fuzz::Broken("a click is taken only where its button shows", line);
+    if (!taken && Fingerprint(a_.Field()) != before) fuzz::Broken("a refused click changes nothing", line);
+  }
+
   sim::Simulator a_, b_;
   long fed_ = 0;
 };

@@ -27,7 +27,7 @@ void ScriptResultsTwelveToSixteen(game::Random& random) {
 }
 
 void TypeOnes(game::Playfield& field, std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) field.KeyPress('1');
+  for (std::int64_t i = 0; i < count; ++i) field.Type('1');
 }
 
 constexpr int kCharsPerIteration = 64;
@@ -39,13 +39,13 @@ void BM_KeyPressDuringAGame(benchmark::State& state) {
   game::Random random(1);
   game::Playfield prototype(host, random);
   ScriptResultsTwelveToSixteen(random);
-  prototype.BtnComenzarClick();
+  prototype.Start();
   TypeOnes(prototype, state.range(0));
   std::optional<game::Playfield> field;
   for (auto _ : state) {
     state.PauseTiming();
     field.emplace(prototype);
-    field->KeyPress('1');  // the copy's text has no spare room: grow it untimed
+    field->Type('1');  // the copy's text has no spare room: grow it untimed
     state.ResumeTiming();
     TypeOnes(*field, kCharsPerIteration);
   }
@@ -66,11 +66,11 @@ void BM_KeyPressAfterFiveNewResults(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     field.emplace(prototype);
-    field->KeyPress('1');  // the copy's text has no spare room: grow it untimed
+    field->Type('1');  // the copy's text has no spare room: grow it untimed
     ScriptResultsTwelveToSixteen(random);
-    field->BtnComenzarClick();
+    field->Start();
     state.ResumeTiming();
-    field->KeyPress('1');
+    field->Type('1');
   }
   state.counters["per_char"] = benchmark::Counter(
       static_cast<double>(state.iterations()),

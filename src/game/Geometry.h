@@ -5,7 +5,6 @@
 // the rules of play and the main window both read them from here.
 
 #include <array>
-#include <cstdint>
 
 namespace game {
 
@@ -33,9 +32,6 @@ inline constexpr int kGameOverWaterHeight = kPlayfieldHeight + kWaveStripHeight;
 // A check mark appears up and to the right of the label it rewards.
 inline constexpr int kCheckOffsetX = 5;
 inline constexpr int kCheckOffsetY = -30;
-
-// Label text colour, in the 0x00BBGGRR order the layout uses (pure blue).
-inline constexpr std::uint32_t kLabelBlue = 0x00FF0000u;
 
 // The top of the water panel, in playfield coordinates, for a water height:
 // it is anchored to the bottom inside the frame (175 -> 112, 25 -> 262).

@@ -1,5 +1,5 @@
-// The window's handlers: reset, start, finish, pause, play and the check-mark
-// timer. The rules they call are in PlayfieldRules.cpp.
+// The commands of a game: reset, start, finish, pause, resume and the hiding
+// of the check marks. The rules of play they lead to are in PlayfieldRules.cpp.
 
 #include "game/Playfield.h"
 
@@ -20,76 +20,64 @@ std::string_view StateName(State state) {
 
 Playfield::Playfield(GameHost& host, Random& random) : host_(host), random_(random) {}
 
-void Playfield::FormShow() {
-  ButtonTerminarClick();
+void Playfield::Reset() {
+  EndGame();
   random_.Reseed();
   for (Column& column : columns_) column.top = -kLabelHeight;
   waterHeight_ = kResetWaterHeight;
   fallStep_ = 1;
   for (int k = 1; k <= kColumnCount; ++k) NewColumnSpeed(k);
-  gameOverVisible_ = false;
   solved_ = "0";
   lost_ = "0";
-  timerAgua_ = true;
+  waveTimer_ = true;
   // Cuts off the JUBILO of the finish routine at once.
   host_.PlayCue(cue::kRedoble);
   state_ = State::Idle;
 }
 
-void Playfield::BtnComenzarClick() {
-  FormShow();
+bool Playfield::Start() {
+  // The game in hand is never thrown away by a second start.
+  if (InGame()) return false;
+  Reset();
   answerHit_ = false;
-  columnTimers_ = true;
-  // Each label gets its own operation, with the settings read for each one.
-  for (int k = 1; k <= kColumnCount; ++k) {
-    NewOperation(k);
-    At(k).color = kLabelBlue;
-  }
-  ShowGameControls();
-  downSpeedButton_ = SpeedButton::Play;
   state_ = State::Playing;
+  // Each label gets its own operation, with the settings read for each one.
+  for (int k = 1; k <= kColumnCount; ++k) NewOperation(k);
+  return true;
 }
 
-void Playfield::ButtonTerminarClick() {
+bool Playfield::Finish() {
+  if (!InGame()) return false;
+  EndGame();
+  return true;
+}
+
+// The finish routine, shared by the finish, the reset and game over: the
+// columns stop where they are.
+void Playfield::EndGame() {
   host_.PlayCue(cue::kJubilo);
-  columnTimers_ = false;
-  ShowIdleControls();
-  if (state_ == State::Playing || state_ == State::Paused) state_ = State::Finished;
+  if (InGame()) state_ = State::Finished;
 }
 
-void Playfield::SpeedBtnPausaClick() {
-  columnTimers_ = false;
-  downSpeedButton_ = SpeedButton::Pausa;
+bool Playfield::Pause() {
+  if (!InGame()) return false;
+  state_ = State::Paused;
   host_.PlayCue(cue::kPausa);
-  if (state_ == State::Playing) state_ = State::Paused;
+  return true;
 }
 
-void Playfield::SpeedBtnPlayClick() {
-  columnTimers_ = true;
-  downSpeedButton_ = SpeedButton::Play;
+bool Playfield::Resume() {
+  if (!InGame()) return false;
+  state_ = State::Playing;
   host_.PlayCue(cue::kJejeje);
-  if (state_ == State::Paused) state_ = State::Playing;
+  return true;
 }
 
-void Playfield::TimerCheckTimer() {
-  timerCheck_ = false;
+bool Playfield::HideChecks() {
+  if (!checkTimer_) return false;
+  checkTimer_ = false;
   for (Column& column : columns_) column.check.visible = false;
-}
-
-void Playfield::ShowIdleControls() {
-  settingsVisible_ = true;
-  comenzarVisible_ = true;
-  terminarVisible_ = false;
-  acercaVisible_ = true;
-  speedButtonsVisible_ = false;
-}
-
-void Playfield::ShowGameControls() {
-  settingsVisible_ = false;
-  comenzarVisible_ = false;
-  terminarVisible_ = true;
-  acercaVisible_ = false;
-  speedButtonsVisible_ = true;
+  return true;
 }
 
 }  // namespace game

@@ -22,9 +22,6 @@ namespace game {
 enum class State { Idle, Playing, Paused, Finished, Over };
 std::string_view StateName(State state);
 
-// The two grouped speed buttons: at most one is down.
-enum class SpeedButton { None, Pausa, Play };
-
 struct CheckMark {
   bool visible = false;
   int left = 0;
@@ -37,7 +34,6 @@ struct Column {
   int top = kLayoutLabelTop;
   std::string caption = "xxxxxx";
   std::int32_t tag = 0;
-  std::uint32_t color = kLabelBlue;
   int speed = 0;  // pixels per tick, 1..10 once the first reset has drawn it
   CheckMark check;
 };
@@ -46,69 +42,75 @@ class Playfield {
  public:
   // Leaves everything as the window is right after creation: labels at the
   // layout's top with tag 0 and caption "xxxxxx", water 175, counters "0",
-  // all timers off, the idle controls shown, no speed button down.
+  // all timers off, Idle.
   // Both references must outlive the playfield.
   Playfield(GameHost& host, Random& random);
 
-  // --- The window's handlers ---------------------------------------------
-  // The reset: finish routine, reseed, labels above the top, water 25, fall
-  // step 1, five speeds, counters "0", wave timer on; cues JUBILO, REDOBLE.
-  void FormShow();
-  // Reset, then five timers on and five new operations; the game controls.
-  void BtnComenzarClick();
-  // The finish routine (also run by the reset and by game over): cue JUBILO,
-  // column timers off, idle controls back. Leaves everything else as it is.
-  void ButtonTerminarClick();
-  void SpeedBtnPausaClick();
-  void SpeedBtnPlayClick();
-  // Turns TimerCheck off and hides all five check marks.
-  void TimerCheckTimer();
-  // A tick of column k's timer (k = 1..5); other k are ignored.
-  void ColumnTick(int k);
+  // --- What the player and the clock do ----------------------------------
+  // Each command runs its rules to the end, in their fixed order. A command
+  // that makes no sense in the current state is refused: it changes nothing,
+  // asks the host for nothing and returns false.
+
+  // The reset, whenever the window is shown, in any state: the finish routine,
+  // reseed, labels above the top, water 25, fall step 1, five speeds, counters
+  // "0", the wave set going; cues JUBILO, REDOBLE. Leaves the game Idle.
+  void Reset();
+  // A new game: the reset, then the columns fall with five new operations.
+  // Refused while a game runs (Playing or Paused).
+  bool Start();
+  // Ends the game in hand: the finish routine (cue JUBILO, columns stop).
+  // Leaves the board as it is. Refused outside a game.
+  bool Finish();
+  // The columns stop (cue PAUSA); pausing while paused only repeats the cue.
+  // Refused outside a game.
+  bool Pause();
+  // The columns fall again (cue JEJEJE); resuming while playing only repeats
+  // the cue. Refused outside a game.
+  bool Resume();
+  // The check-mark timer's tick: it stops and all five check marks go.
+  // Refused while that timer is off.
+  bool HideChecks();
+  // A tick of column k's timer (k = 1..5). Refused for any other k and while
+  // the column timers are off.
+  bool ColumnTick(int k);
   // A character typed into the window, in any state: matched against the five
   // expected results; after any hit the typed text is emptied.
-  void KeyPress(unsigned char c);
+  void Type(unsigned char c);
 
-  // --- Rule steps (k = 1..5; other k are ignored) -------------------------
-  void NewColumnSpeed(int k);
-  void ColumnLost(int k);
-  void ColumnHit(int k);
-  void RaiseWater();
-  void GameOver();
+  // --- The game's state, which the window shows -------------------------
+  State CurrentState() const { return state_; }
+  // A game runs: Playing or Paused.
+  bool InGame() const { return state_ == State::Playing || state_ == State::Paused; }
 
-  // --- What the window mirrors -------------------------------------------
   const std::array<Column, kColumnCount>& Columns() const { return columns_; }
   const Column& Col(int k) const { return columns_.at(static_cast<std::size_t>(k - 1)); }
   int FallStep() const { return fallStep_; }
   const std::string& TypedText() const { return typed_.Text(); }
   bool AnswerHit() const { return answerHit_; }
+  // Over the whole playfield once the game is over.
   int WaterHeight() const { return waterHeight_; }
   int WaterPanelTop() const { return WaterTop(waterHeight_); }
   const std::string& SolvedText() const { return solved_; }
   const std::string& LostText() const { return lost_; }
 
-  bool ColumnTimersEnabled() const { return columnTimers_; }
-  bool TimerCheckEnabled() const { return timerCheck_; }
-  bool TimerAguaEnabled() const { return timerAgua_; }
-
-  bool GameOverVisible() const { return gameOverVisible_; }
-  bool SettingsVisible() const { return settingsVisible_; }
-  bool SettingsEnabled() const { return settingsEnabled_; }
-  bool ComenzarVisible() const { return comenzarVisible_; }
-  bool TerminarVisible() const { return terminarVisible_; }
-  bool AcercaVisible() const { return acercaVisible_; }
-  // SpeedBtnPausa and SpeedBtnPlay are always shown and hidden together.
-  bool SpeedButtonsVisible() const { return speedButtonsVisible_; }
-  SpeedButton DownSpeedButton() const { return downSpeedButton_; }
-
-  State CurrentState() const { return state_; }
+  // Which timers run: the columns' only while playing, the check marks' from
+  // a hit to its first tick, the wave's from the first reset on.
+  bool ColumnTimersRun() const { return state_ == State::Playing; }
+  bool CheckTimerRuns() const { return checkTimer_; }
+  bool WaveTimerRuns() const { return waveTimer_; }
 
  private:
   static bool ValidColumn(int k) { return k >= 1 && k <= kColumnCount; }
   Column& At(int k) { return columns_[static_cast<std::size_t>(k - 1)]; }
+
+  // The rules behind the commands (k = 1..5).
+  void EndGame();
   void NewOperation(int k);
-  void ShowIdleControls();
-  void ShowGameControls();
+  void NewColumnSpeed(int k);
+  void ColumnLost(int k);
+  void ColumnHit(int k);
+  void RaiseWater();
+  void GameOver();
 
   GameHost& host_;
   Random& random_;
@@ -121,18 +123,8 @@ class Playfield {
   std::string solved_ = "0";
   std::string lost_ = "0";
 
-  bool columnTimers_ = false;
-  bool timerCheck_ = false;
-  bool timerAgua_ = false;
-
-  bool gameOverVisible_ = false;
-  bool settingsVisible_ = true;
-  bool settingsEnabled_ = true;
-  bool comenzarVisible_ = true;
-  bool terminarVisible_ = false;
-  bool acercaVisible_ = true;
-  bool speedButtonsVisible_ = false;
-  SpeedButton downSpeedButton_ = SpeedButton::None;
+  bool checkTimer_ = false;
+  bool waveTimer_ = false;
 
   State state_ = State::Idle;
 };

@@ -21,22 +21,20 @@ void Playfield::NewOperation(int k) {
 }
 
 void Playfield::NewColumnSpeed(int k) {
-  if (!ValidColumn(k)) return;
   At(k).speed = DrawColumnSpeed(random_, host_.Level());
 }
 
-void Playfield::ColumnTick(int k) {
-  if (!ValidColumn(k)) return;
+bool Playfield::ColumnTick(int k) {
+  if (!ValidColumn(k) || !ColumnTimersRun()) return false;
   fallStep_ = FallStepFor(ReadCounter(solved_) - ReadCounter(lost_));
   Column& column = At(k);
   column.top += column.speed + fallStep_;
   if (ReachedWater(column.top, waterHeight_)) ColumnLost(k);
+  return true;
 }
 
 void Playfield::ColumnLost(int k) {
-  if (!ValidColumn(k)) return;
   Column& column = At(k);
-  column.color = kLabelBlue;
   column.top = -kLabelHeight;
   NewOperation(k);
   IncrementCounter(lost_);
@@ -47,13 +45,11 @@ void Playfield::ColumnLost(int k) {
 }
 
 void Playfield::ColumnHit(int k) {
-  if (!ValidColumn(k)) return;
   Column& column = At(k);
   column.check = CheckMark{true, kLabelLefts[static_cast<std::size_t>(k - 1)] + kCheckOffsetX,
                            column.top + kCheckOffsetY};
   // A running check-mark timer keeps its period: one tick hides every mark.
-  timerCheck_ = true;
-  column.color = kLabelBlue;
+  checkTimer_ = true;
   column.top = -kLabelHeight;
   NewOperation(k);
   IncrementCounter(solved_);
@@ -66,16 +62,15 @@ void Playfield::RaiseWater() {
   if (waterHeight_ >= kPlayfieldHeight) GameOver();
 }
 
+// The columns stop and the water covers the whole playfield, with the wave
+// strip pushed out of sight above it.
 void Playfield::GameOver() {
-  columnTimers_ = false;
-  gameOverVisible_ = true;
   waterHeight_ = kGameOverWaterHeight;
-  settingsEnabled_ = true;
-  ButtonTerminarClick();
+  EndGame();
   state_ = State::Over;
 }
 
-void Playfield::KeyPress(unsigned char c) {
+void Playfield::Type(unsigned char c) {
   typed_.Append(c);
   // Each column is tested once, with the tag it holds when its turn comes.
   for (int k = 1; k <= kColumnCount; ++k) {

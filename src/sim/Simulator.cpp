@@ -130,8 +130,7 @@ std::string Simulator::RunTick(const std::vector<std::string_view>& words) {
   if (words.size() != 2 || !ParseInRange(words[1], 1, game::kColumnCount, k)) {
     return "tick takes a column 1..5";
   }
-  // A disabled timer does not tick.
-  if (field_.ColumnTimersEnabled()) field_.ColumnTick(k);
+  field_.ColumnTick(k);
   return {};
 }
 
@@ -140,24 +139,26 @@ std::string Simulator::RunKey(const std::vector<std::string_view>& words) {
   if (words.size() != 2 || !ParseInRange(words[1], 0, 255, code)) {
     return "key takes a character code 0..255";
   }
-  field_.KeyPress(static_cast<unsigned char>(code));
+  field_.Type(static_cast<unsigned char>(code));
   return {};
 }
 
-// Clicks, ENTER and ESC reach only buttons that are shown, as in the window.
+// Clicks, ENTER and ESC reach only buttons that are shown, and timers tick
+// only while they run: the game refuses, on its own, every command that makes
+// no sense in its state, just as the window would never offer it.
 std::string Simulator::RunClick(std::string_view command) {
   if (command == "show") {
-    field_.FormShow();
+    field_.Reset();
   } else if (command == "start") {
-    if (field_.ComenzarVisible()) field_.BtnComenzarClick();
+    field_.Start();
   } else if (command == "finish") {
-    if (field_.TerminarVisible()) field_.ButtonTerminarClick();
+    field_.Finish();
   } else if (command == "pause") {
-    if (field_.SpeedButtonsVisible()) field_.SpeedBtnPausaClick();
+    field_.Pause();
   } else if (command == "play") {
-    if (field_.SpeedButtonsVisible()) field_.SpeedBtnPlayClick();
+    field_.Resume();
   } else if (command == "checktick") {
-    if (field_.TimerCheckEnabled()) field_.TimerCheckTimer();
+    field_.HideChecks();
   }
   return {};
 }
@@ -179,11 +180,11 @@ std::string Simulator::StateLine() const {
   out += ", \"answerHit\": ";
   AppendBool(out, field_.AnswerHit());
   out += ", \"columnTimers\": ";
-  AppendBool(out, field_.ColumnTimersEnabled());
+  AppendBool(out, field_.ColumnTimersRun());
   out += ", \"checkTimer\": ";
-  AppendBool(out, field_.TimerCheckEnabled());
+  AppendBool(out, field_.CheckTimerRuns());
   out += ", \"gameOver\": ";
-  AppendBool(out, field_.GameOverVisible());
+  AppendBool(out, field_.CurrentState() == game::State::Over);
   out += ", \"state\": ";
   AppendJsonString(out, game::StateName(field_.CurrentState()));
   out += ", \"cues\": [";

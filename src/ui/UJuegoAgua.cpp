@@ -13,7 +13,6 @@
 #include "game/Cues.h"
 #include "game/Geometry.h"
 #include "toolkit/BitBtn.h"
-#include "toolkit/Colors.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
 #include "toolkit/Image.h"
@@ -87,12 +86,12 @@ void TFJuegoAgua::ConnectHandlers() {
 // --- Handlers ---------------------------------------------------------------
 
 void TFJuegoAgua::FormShow() {
-  game_.FormShow();
+  game_.Reset();
   Mirror();
 }
 
 void TFJuegoAgua::FormKeyPress(char key) {
-  game_.KeyPress(static_cast<unsigned char>(key));
+  game_.Type(static_cast<unsigned char>(key));
   Mirror();
 }
 
@@ -108,22 +107,22 @@ void TFJuegoAgua::PaintBox1Paint(QPainter& canvas) const {
 }
 
 void TFJuegoAgua::BtnComenzarClick() {
-  game_.BtnComenzarClick();
+  game_.Start();
   Mirror();
 }
 
 void TFJuegoAgua::ButtonTerminarClick() {
-  game_.ButtonTerminarClick();
+  game_.Finish();
   Mirror();
 }
 
 void TFJuegoAgua::SpeedBtnPausaClick() {
-  game_.SpeedBtnPausaClick();
+  game_.Pause();
   Mirror();
 }
 
 void TFJuegoAgua::SpeedBtnPlayClick() {
-  game_.SpeedBtnPlayClick();
+  game_.Resume();
   Mirror();
 }
 
@@ -154,7 +153,7 @@ void TFJuegoAgua::TimerAguaTimer() {
 }
 
 void TFJuegoAgua::TimerCheckTimer() {
-  game_.TimerCheckTimer();
+  game_.HideChecks();
   Mirror();
 }
 
@@ -188,8 +187,6 @@ void TFJuegoAgua::MirrorColumns() {
     toolkit::Label* label = labels[k - 1];
     label->SetCaption(QString::fromLatin1(column.caption));
     label->SetTag(column.tag);
-    const QColor colour = toolkit::Bgr(column.color);
-    if (label->FontColor() != colour) label->SetFontColor(colour);
     Move(label, toolkit::Left(label), column.top);
 
     toolkit::Image* check = CheckImages[std::size_t(k - 1)];
@@ -202,25 +199,29 @@ void TFJuegoAgua::MirrorControls() {
   if (WaterHeight() != game_.WaterHeight()) SetWaterHeight(game_.WaterHeight());
   LabelPuntos->SetCaption(QString::fromStdString(game_.SolvedText()));
   LabelErrores->SetCaption(QString::fromStdString(game_.LostText()));
-  SetVisible(ImgJuegoTerminado, game_.GameOverVisible());
+  const game::State state = game_.CurrentState();
+  SetVisible(ImgJuegoTerminado, state == game::State::Over);
+  // Game over hands the settings back enabled, whatever became of them.
+  if (state == game::State::Over) PanelConLetras->setEnabled(true);
 
-  SetVisible(PanelConLetras, game_.SettingsVisible());
-  PanelConLetras->setEnabled(game_.SettingsEnabled());
-  SetVisible(BtnComenzar, game_.ComenzarVisible());
-  SetVisible(BtnTerminar, game_.TerminarVisible());
-  SetVisible(BitBtnAcerca, game_.AcercaVisible());
-  SetVisible(SpeedBtnPausa, game_.SpeedButtonsVisible());
-  SetVisible(SpeedBtnPlay, game_.SpeedButtonsVisible());
-  switch (game_.DownSpeedButton()) {
-    case game::SpeedButton::Pausa: SpeedBtnPausa->SetDown(true); break;
-    case game::SpeedButton::Play: SpeedBtnPlay->SetDown(true); break;
-    case game::SpeedButton::None: break;
-  }
+  // During a game the settings, "Comenzar" and "Acerca de..." give way to
+  // "Terminar partida" and the speed buttons.
+  const bool inGame = game_.InGame();
+  SetVisible(PanelConLetras, !inGame);
+  SetVisible(BtnComenzar, !inGame);
+  SetVisible(BtnTerminar, inGame);
+  SetVisible(BitBtnAcerca, !inGame);
+  SetVisible(SpeedBtnPausa, inGame);
+  SetVisible(SpeedBtnPlay, inGame);
+  // The down button says whether the game falls or waits; outside a game the
+  // hidden pair keeps the one it had, and none is down before the first game.
+  if (state == game::State::Playing) SpeedBtnPlay->SetDown(true);
+  if (state == game::State::Paused) SpeedBtnPausa->SetDown(true);
 
   for (toolkit::Timer* timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
-    timer->SetEnabled(game_.ColumnTimersEnabled());
-  TimerCheck->SetEnabled(game_.TimerCheckEnabled());
-  TimerAgua->SetEnabled(game_.TimerAguaEnabled());
+    timer->SetEnabled(game_.ColumnTimersRun());
+  TimerCheck->SetEnabled(game_.CheckTimerRuns());
+  TimerAgua->SetEnabled(game_.WaveTimerRuns());
 }
 
 }  // namespace calculo

@@ -1,10 +1,13 @@
-// The window's handlers: creation, reset, start, finish, pause, play and the
-// check-mark timer, with the controls each state shows and the order of cues.
+// The commands of a game: creation, reset, start, finish, pause, resume and
+// the hiding of the check marks; the states they lead to, the order of cues,
+// and the refusal of whatever makes no sense in a state.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayfieldRig.h"
@@ -12,7 +15,6 @@
 
 namespace {
 
-using game::SpeedButton;
 using game::State;
 using game::testing::PlayfieldRig;
 using Log = std::vector<std::string>;
@@ -33,26 +35,19 @@ TEST(PlayfieldController, CreationLeavesTheLayoutsState) {
   EXPECT_EQ(f.FallStep(), 1);
   EXPECT_EQ(f.TypedText(), "");
   EXPECT_FALSE(f.AnswerHit());
-  EXPECT_FALSE(f.ColumnTimersEnabled());
-  EXPECT_FALSE(f.TimerCheckEnabled());
-  EXPECT_FALSE(f.TimerAguaEnabled());
-  EXPECT_FALSE(f.GameOverVisible());
-  EXPECT_TRUE(f.SettingsVisible());
-  EXPECT_TRUE(f.SettingsEnabled());
-  EXPECT_TRUE(f.ComenzarVisible());
-  EXPECT_FALSE(f.TerminarVisible());
-  EXPECT_TRUE(f.AcercaVisible());
-  EXPECT_FALSE(f.SpeedButtonsVisible());
-  EXPECT_EQ(f.DownSpeedButton(), SpeedButton::None);
+  EXPECT_FALSE(f.ColumnTimersRun());
+  EXPECT_FALSE(f.CheckTimerRuns());
+  EXPECT_FALSE(f.WaveTimerRuns());
   EXPECT_EQ(f.CurrentState(), State::Idle);
+  EXPECT_FALSE(f.InGame());
   EXPECT_TRUE(rig.host.log.empty());
 }
 
-TEST(PlayfieldController, FormShowFinishesThenResetsInOrder) {
+TEST(PlayfieldController, ResetFinishesThenResetsInOrder) {
   PlayfieldRig rig;
   rig.host.level = 2;
   rig.random.AppendDraws({0, 1, 2, 3, 9});
-  rig.field.FormShow();
+  rig.field.Reset();
   // JUBILO first, then one level read per speed, then REDOBLE.
   EXPECT_EQ(rig.host.log, (Log{"cue:JUBILO", "level", "level", "level", "level", "level", "cue:REDOBLE"}));
   const int speeds[] = {1, 2, 3, 4, 10};
@@ -63,7 +58,7 @@ TEST(PlayfieldController, FormShowFinishesThenResetsInOrder) {
     EXPECT_EQ(rig.field.Col(k).tag, 0);
   }
   EXPECT_EQ(rig.field.WaterHeight(), 25);
-  EXPECT_TRUE(rig.field.TimerAguaEnabled());
+  EXPECT_TRUE(rig.field.WaveTimerRuns());
   EXPECT_EQ(rig.field.CurrentState(), State::Idle);
 }
 
@@ -71,11 +66,11 @@ TEST(PlayfieldController, ResetReseedsTheRandomSource) {
   PlayfieldRig rig;
   rig.host.level = 2;
   rig.random.PinReseed(77);
-  rig.field.FormShow();
+  rig.field.Reset();
   std::vector<int> first;
   for (int k = 1; k <= 5; ++k) first.push_back(rig.field.Col(k).speed);
   rig.random.R(1000);  // move the generator on
-  rig.field.FormShow();
+  rig.field.Reset();
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(rig.field.Col(k).speed, first[static_cast<std::size_t>(k - 1)]);
 }
 
@@ -86,7 +81,7 @@ TEST(PlayfieldController, StartGivesEachLabelItsOwnOperationAfterTheReset) {
   // Speeds for columns 1..5, then five operations of five kinds under "Todo".
   rig.random.AppendDraws({0, 1, 2, 3, 4,
                           0, 3, 6,  1, 6, 9,  2, 2, 3,  3, 6, 3,  4, 0, 0});
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   const Log readsPerLabel = {"kind", "max"};
   Log expected = {"cue:JUBILO", "level", "level", "level", "level", "level", "cue:REDOBLE"};
   for (int k = 0; k < 5; ++k) expected.insert(expected.end(), readsPerLabel.begin(), readsPerLabel.end());
@@ -97,7 +92,6 @@ TEST(PlayfieldController, StartGivesEachLabelItsOwnOperationAfterTheReset) {
     EXPECT_EQ(rig.field.Col(k).tag, ops[static_cast<std::size_t>(k - 1)].second);
     EXPECT_EQ(rig.field.Col(k).speed, k);
     EXPECT_EQ(rig.field.Col(k).top, -45);
-    EXPECT_EQ(rig.field.Col(k).color, game::kLabelBlue);
   }
   EXPECT_EQ(rig.random.PendingDraws(), 0u);
   EXPECT_EQ(rig.field.CurrentState(), State::Playing);
@@ -113,87 +107,138 @@ TEST(PlayfieldController, SettingsAreReadAfreshForEveryLabel) {
   game::Random random(3);
   random.PinReseed(3);
   game::Playfield field(host, random);
-  field.BtnComenzarClick();
+  field.Start();
   for (int k = 1; k <= 5; ++k) {
     const char sign = k % 2 == 1 ? '+' : 'x';
     EXPECT_NE(field.Col(k).caption.find(sign), std::string::npos) << field.Col(k).caption;
   }
 }
 
-struct StateRow {
-  const char* name;
-  std::function<void(PlayfieldRig&)> reach;
-  State state;
-  bool settings, comenzar, terminar, acerca, speedButtons, columnTimers;
-  SpeedButton down;
-};
+// Results 3, 4, 6, 8, 10: typing 3 hits column 1 alone.
+constexpr std::array<std::pair<int, int>, 5> kSums{{{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}};
 
 void PlayToGameOver(PlayfieldRig& rig) {
   for (int i = 0; i < 100000 && rig.field.CurrentState() == State::Playing; ++i) rig.field.ColumnTick(1 + i % 5);
 }
 
-TEST(PlayfieldController, EachStateShowsItsControls) {
-  const std::vector<StateRow> rows = {
-      {"Idle", [](PlayfieldRig& r) { r.field.FormShow(); }, State::Idle, true, true, false, true, false, false, SpeedButton::None},
-      {"Playing", [](PlayfieldRig& r) { r.field.BtnComenzarClick(); }, State::Playing, false, false, true, false, true, true, SpeedButton::Play},
-      {"Paused", [](PlayfieldRig& r) { r.field.BtnComenzarClick(); r.field.SpeedBtnPausaClick(); },
-       State::Paused, false, false, true, false, true, false, SpeedButton::Pausa},
-      {"Resumed", [](PlayfieldRig& r) { r.field.BtnComenzarClick(); r.field.SpeedBtnPausaClick(); r.field.SpeedBtnPlayClick(); },
-       State::Playing, false, false, true, false, true, true, SpeedButton::Play},
-      {"Finished", [](PlayfieldRig& r) { r.field.BtnComenzarClick(); r.field.ButtonTerminarClick(); },
-       State::Finished, true, true, false, true, false, false, SpeedButton::Play},
-      {"FinishedWhilePaused", [](PlayfieldRig& r) { r.field.BtnComenzarClick(); r.field.SpeedBtnPausaClick(); r.field.ButtonTerminarClick(); },
-       State::Finished, true, true, false, true, false, false, SpeedButton::Pausa},
-      {"Over", [](PlayfieldRig& r) { r.field.BtnComenzarClick(); PlayToGameOver(r); },
-       State::Over, true, true, false, true, false, false, SpeedButton::Play},
-      {"RestartAfterOver", [](PlayfieldRig& r) { r.field.BtnComenzarClick(); PlayToGameOver(r); r.field.BtnComenzarClick(); },
-       State::Playing, false, false, true, false, true, true, SpeedButton::Play},
+// The states a game passes through, and which timers run in each.
+TEST(PlayfieldController, EachCommandLeadsToItsState) {
+  struct Row {
+    const char* name;
+    std::function<void(PlayfieldRig&)> reach;
+    State state;
+    bool inGame, columnTimers;
   };
-  for (const StateRow& row : rows) {
+  const std::vector<Row> rows = {
+      {"Idle", [](PlayfieldRig& r) { r.field.Reset(); }, State::Idle, false, false},
+      {"Playing", [](PlayfieldRig& r) { r.field.Start(); }, State::Playing, true, true},
+      {"Paused", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); }, State::Paused, true, false},
+      {"PausedTwice", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); r.field.Pause(); }, State::Paused, true, false},
+      {"Resumed", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); r.field.Resume(); }, State::Playing, true, true},
+      {"Finished", [](PlayfieldRig& r) { r.field.Start(); r.field.Finish(); }, State::Finished, false, false},
+      {"FinishedWhilePaused", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); r.field.Finish(); },
+       State::Finished, false, false},
+      {"Over", [](PlayfieldRig& r) { r.field.Start(); PlayToGameOver(r); }, State::Over, false, false},
+      {"RestartAfterOver", [](PlayfieldRig& r) { r.field.Start(); PlayToGameOver(r); r.field.Start(); },
+       State::Playing, true, true},
+      {"ShownDuringAGame", [](PlayfieldRig& r) { r.field.Start(); r.field.Reset(); }, State::Idle, false, false},
+  };
+  for (const Row& row : rows) {
     PlayfieldRig rig;
     rig.host.level = 2;
     row.reach(rig);
     const game::Playfield& f = rig.field;
     EXPECT_EQ(f.CurrentState(), row.state) << row.name;
-    EXPECT_EQ(f.SettingsVisible(), row.settings) << row.name;
-    EXPECT_TRUE(f.SettingsEnabled()) << row.name;
-    EXPECT_EQ(f.ComenzarVisible(), row.comenzar) << row.name;
-    EXPECT_EQ(f.TerminarVisible(), row.terminar) << row.name;
-    EXPECT_EQ(f.AcercaVisible(), row.acerca) << row.name;
-    EXPECT_EQ(f.SpeedButtonsVisible(), row.speedButtons) << row.name;
-    EXPECT_EQ(f.ColumnTimersEnabled(), row.columnTimers) << row.name;
-    EXPECT_EQ(f.DownSpeedButton(), row.down) << row.name;
+    EXPECT_EQ(f.InGame(), row.inGame) << row.name;
+    EXPECT_EQ(f.ColumnTimersRun(), row.columnTimers) << row.name;
+    EXPECT_TRUE(f.WaveTimerRuns()) << row.name;
+    EXPECT_EQ(f.WaterHeight() == 303, row.state == State::Over) << row.name;
   }
 }
 
-TEST(PlayfieldController, HandlerCuesInOrder) {
+TEST(PlayfieldController, CuesOfEachCommandInOrder) {
   struct Row { const char* name; std::function<void(game::Playfield&)> act; std::vector<std::string> cues; };
   const std::vector<Row> rows = {
-      {"show", [](game::Playfield& f) { f.FormShow(); }, {"JUBILO", "REDOBLE"}},
-      {"start", [](game::Playfield& f) { f.BtnComenzarClick(); }, {"JUBILO", "REDOBLE"}},
-      {"finish", [](game::Playfield& f) { f.ButtonTerminarClick(); }, {"JUBILO"}},
-      {"pause", [](game::Playfield& f) { f.SpeedBtnPausaClick(); }, {"PAUSA"}},
-      {"pause twice", [](game::Playfield& f) { f.SpeedBtnPausaClick(); f.SpeedBtnPausaClick(); }, {"PAUSA", "PAUSA"}},
-      {"play", [](game::Playfield& f) { f.SpeedBtnPlayClick(); }, {"JEJEJE"}},
-      {"pause, play", [](game::Playfield& f) { f.SpeedBtnPausaClick(); f.SpeedBtnPlayClick(); }, {"PAUSA", "JEJEJE"}},
-      {"check timer", [](game::Playfield& f) { f.TimerCheckTimer(); }, {}},
+      {"show", [](game::Playfield& f) { f.Reset(); }, {"JUBILO", "REDOBLE"}},
+      {"start during the game", [](game::Playfield& f) { f.Start(); }, {}},
+      {"finish, start", [](game::Playfield& f) { f.Finish(); f.Start(); }, {"JUBILO", "JUBILO", "REDOBLE"}},
+      {"finish", [](game::Playfield& f) { f.Finish(); }, {"JUBILO"}},
+      {"pause", [](game::Playfield& f) { f.Pause(); }, {"PAUSA"}},
+      {"pause twice", [](game::Playfield& f) { f.Pause(); f.Pause(); }, {"PAUSA", "PAUSA"}},
+      {"play", [](game::Playfield& f) { f.Resume(); }, {"JEJEJE"}},
+      {"pause, play", [](game::Playfield& f) { f.Pause(); f.Resume(); }, {"PAUSA", "JEJEJE"}},
+      {"check timer", [](game::Playfield& f) { f.HideChecks(); }, {}},
   };
   for (const Row& row : rows) {
     PlayfieldRig rig;
-    rig.field.BtnComenzarClick();
+    rig.field.Start();
     rig.host.log.clear();
     row.act(rig.field);
     EXPECT_EQ(rig.host.Cues(), row.cues) << row.name;
   }
 }
 
-TEST(PlayfieldController, PlayWhileAlreadyPlayingKeepsPlayDownAndRepeatsTheCue) {
+// Everything the game shows, to compare across a refused command.
+std::string Board(const game::Playfield& f) {
+  std::string out = std::string(game::StateName(f.CurrentState())) + " " + f.SolvedText() + "/" +
+                    f.LostText() + " water " + std::to_string(f.WaterHeight()) + " step " +
+                    std::to_string(f.FallStep()) + " typed " + f.TypedText() +
+                    (f.AnswerHit() ? " hit" : "") + (f.ColumnTimersRun() ? " falling" : "") +
+                    (f.CheckTimerRuns() ? " checks" : "") + (f.WaveTimerRuns() ? " wave" : "");
+  for (const game::Column& c : f.Columns())
+    out += " | " + std::to_string(c.top) + " " + c.caption + "=" + std::to_string(c.tag) + " v" +
+           std::to_string(c.speed) + (c.check.visible ? " check " : " ") + std::to_string(c.check.left) +
+           "," + std::to_string(c.check.top);
+  return out;
+}
+
+TEST(PlayfieldController, CommandsThatMakeNoSenseAreRefusedAndChangeNothing) {
+  using Command = std::function<bool(game::Playfield&)>;
+  const std::vector<std::pair<const char*, Command>> commands = {
+      {"start", [](game::Playfield& f) { return f.Start(); }},
+      {"finish", [](game::Playfield& f) { return f.Finish(); }},
+      {"pause", [](game::Playfield& f) { return f.Pause(); }},
+      {"resume", [](game::Playfield& f) { return f.Resume(); }},
+      {"hide checks", [](game::Playfield& f) { return f.HideChecks(); }},
+      {"tick", [](game::Playfield& f) { return f.ColumnTick(3); }},
+  };
+  // For each state, which of the commands above are taken (1) or refused (0).
+  struct Row { const char* name; std::function<void(PlayfieldRig&)> reach; const char* taken; };
+  const std::vector<Row> rows = {
+      {"created", [](PlayfieldRig&) {}, "100000"},
+      {"idle", [](PlayfieldRig& r) { r.field.Reset(); }, "100000"},
+      {"playing", [](PlayfieldRig& r) { r.field.Start(); }, "011101"},
+      {"playing with a check mark", [](PlayfieldRig& r) { r.StartWithSums(kSums); r.Type("3"); }, "011111"},
+      {"paused", [](PlayfieldRig& r) { r.field.Start(); r.field.Pause(); }, "011100"},
+      {"paused with a check mark", [](PlayfieldRig& r) { r.StartWithSums(kSums); r.field.Pause(); r.Type("3"); }, "011110"},
+      {"finished", [](PlayfieldRig& r) { r.field.Start(); r.field.Finish(); }, "100000"},
+      {"finished with a check mark", [](PlayfieldRig& r) { r.StartWithSums(kSums); r.Type("3"); r.field.Finish(); }, "100010"},
+      {"over", [](PlayfieldRig& r) { r.field.Start(); PlayToGameOver(r); }, "100000"},
+      {"shown during a game", [](PlayfieldRig& r) { r.field.Start(); r.field.Reset(); }, "100000"},
+  };
+  for (const Row& row : rows) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      SCOPED_TRACE(std::string(row.name) + ": " + commands[i].first);
+      PlayfieldRig rig;
+      rig.host.level = 2;
+      row.reach(rig);
+      rig.host.log.clear();
+      const std::string before = Board(rig.field);
+      const bool taken = commands[i].second(rig.field);
+      EXPECT_EQ(taken, row.taken[i] == '1');
+      if (taken) continue;
+      EXPECT_TRUE(rig.host.log.empty());
+      EXPECT_EQ(Board(rig.field), before);
+    }
+  }
+}
+
+TEST(PlayfieldController, ResumeWhilePlayingOnlyRepeatsTheCue) {
   PlayfieldRig rig;
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   rig.host.log.clear();
-  rig.field.SpeedBtnPlayClick();
-  EXPECT_EQ(rig.field.DownSpeedButton(), SpeedButton::Play);
-  EXPECT_TRUE(rig.field.ColumnTimersEnabled());
+  rig.field.Resume();
+  EXPECT_TRUE(rig.field.ColumnTimersRun());
   EXPECT_EQ(rig.field.CurrentState(), State::Playing);
   EXPECT_EQ(rig.host.Cues(), (std::vector<std::string>{"JEJEJE"}));
 }
@@ -206,7 +251,7 @@ TEST(PlayfieldController, FinishLeavesTheBoardAsItWas) {
   const auto columns = rig.field.Columns();
   const int water = rig.field.WaterHeight();
   const std::string solved = rig.field.SolvedText();
-  rig.field.ButtonTerminarClick();
+  rig.field.Finish();
   for (int k = 1; k <= 5; ++k) {
     EXPECT_EQ(rig.field.Col(k).top, columns[static_cast<std::size_t>(k - 1)].top);
     EXPECT_EQ(rig.field.Col(k).tag, columns[static_cast<std::size_t>(k - 1)].tag);
@@ -214,20 +259,19 @@ TEST(PlayfieldController, FinishLeavesTheBoardAsItWas) {
   }
   EXPECT_EQ(rig.field.WaterHeight(), water);
   EXPECT_EQ(rig.field.SolvedText(), solved);
-  EXPECT_TRUE(rig.field.TimerCheckEnabled());
-  EXPECT_TRUE(rig.field.TimerAguaEnabled());
+  EXPECT_TRUE(rig.field.CheckTimerRuns());
+  EXPECT_TRUE(rig.field.WaveTimerRuns());
   EXPECT_EQ(rig.field.CurrentState(), State::Finished);
 }
 
 TEST(PlayfieldController, StartAfterGameOverClearsTheBoard) {
   PlayfieldRig rig;
   rig.host.level = 2;
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   PlayToGameOver(rig);
   ASSERT_EQ(rig.field.CurrentState(), State::Over);
-  ASSERT_TRUE(rig.field.GameOverVisible());
-  rig.field.BtnComenzarClick();
-  EXPECT_FALSE(rig.field.GameOverVisible());
+  ASSERT_EQ(rig.field.WaterHeight(), 303);
+  rig.field.Start();
   EXPECT_EQ(rig.field.WaterHeight(), 25);
   EXPECT_EQ(rig.field.SolvedText(), "0");
   EXPECT_EQ(rig.field.LostText(), "0");
@@ -242,9 +286,9 @@ TEST(PlayfieldController, CheckTimerHidesEveryMarkAndStops) {
   rig.Type("4");
   ASSERT_TRUE(rig.field.Col(1).check.visible);
   ASSERT_TRUE(rig.field.Col(2).check.visible);
-  rig.field.TimerCheckTimer();
+  rig.field.HideChecks();
   for (int k = 1; k <= 5; ++k) EXPECT_FALSE(rig.field.Col(k).check.visible) << k;
-  EXPECT_FALSE(rig.field.TimerCheckEnabled());
+  EXPECT_FALSE(rig.field.CheckTimerRuns());
 }
 
 }  // namespace

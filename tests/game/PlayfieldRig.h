@@ -27,12 +27,12 @@ struct PlayfieldRig {
     host.kind = 1;
     host.level = 0;
     ScriptSums(sums);
-    field.BtnComenzarClick();
+    field.Start();
     host.log.clear();
   }
 
   void Type(std::string_view keys) {
-    for (const char c : keys) field.KeyPress(static_cast<unsigned char>(c));
+    for (const char c : keys) field.Type(static_cast<unsigned char>(c));
   }
 
   RecordingHost host;

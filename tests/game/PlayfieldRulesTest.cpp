@@ -33,7 +33,7 @@ TEST(PlayfieldRules, ColumnMovesBySpeedPlusFallStep) {
   PlayfieldRig rig;
   rig.host.level = 2;
   rig.random.AppendDraws({5, 0, 9, 3, 1});  // speeds 6, 1, 10, 4, 2
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   const int expected[] = {6, 1, 10, 4, 2};
   for (int k = 1; k <= 5; ++k) {
     rig.field.ColumnTick(k);
@@ -45,12 +45,7 @@ TEST(PlayfieldRules, OutOfRangeColumnsAreIgnored) {
   PlayfieldRig rig;
   rig.StartWithSums(kSmallSums);
   const auto before = rig.field.Columns();
-  for (const int k : {0, 6, -1}) {
-    rig.field.ColumnTick(k);
-    rig.field.ColumnHit(k);
-    rig.field.ColumnLost(k);
-    rig.field.NewColumnSpeed(k);
-  }
+  for (const int k : {0, 6, -1}) EXPECT_FALSE(rig.field.ColumnTick(k)) << k;
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(rig.field.Col(k).top, before[static_cast<std::size_t>(k - 1)].top);
   EXPECT_EQ(rig.field.SolvedText(), "0");
   EXPECT_EQ(rig.field.LostText(), "0");
@@ -61,7 +56,7 @@ TEST(PlayfieldRules, LossWhenTheMiddleIsExactlyOnTheWaterLine) {
   PlayfieldRig rig;
   rig.host.level = 2;
   rig.random.AppendDraws({5, 0, 0, 0, 0});  // column 1 falls 6 + 1 = 7 px a tick
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   // -45 + 7 * 41 = 242, and 242 + 22 = 264 = 289 - 25.
   for (int i = 0; i < 40; ++i) rig.field.ColumnTick(1);
   EXPECT_EQ(rig.field.Col(1).top, 235);
@@ -80,19 +75,19 @@ TEST(PlayfieldRules, LossKeepsTypedTextAndCheckMarks) {
   rig.ScriptSum(4, 5);
   rig.Type("3");  // column 1 solved (now 9): its check mark shows
   rig.Type("x7");
-  ASSERT_TRUE(rig.field.TimerCheckEnabled());
+  ASSERT_TRUE(rig.field.CheckTimerRuns());
   const game::CheckMark mark = rig.field.Col(1).check;
   while (rig.field.LostText() == "0") rig.field.ColumnTick(2);
   EXPECT_EQ(rig.field.TypedText(), "x7");
   EXPECT_TRUE(rig.field.Col(1).check.visible);
   EXPECT_EQ(rig.field.Col(1).check.top, mark.top);
-  EXPECT_TRUE(rig.field.TimerCheckEnabled());
+  EXPECT_TRUE(rig.field.CheckTimerRuns());
 }
 
 TEST(PlayfieldRules, TheTwentySeventhLossEndsTheGame) {
   PlayfieldRig rig;
   rig.host.level = 1;
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   int losses = 0;
   for (int tick = 0; tick < 100000 && rig.field.CurrentState() == State::Playing; ++tick) {
     const int k = 1 + tick % 5;
@@ -109,8 +104,7 @@ TEST(PlayfieldRules, TheTwentySeventhLossEndsTheGame) {
     // The final loss: game over runs inside it, then the loss finishes.
     EXPECT_EQ(rig.host.log, (Log{"kind", "max", "cue:JUBILO", "level", "cue:FALLO"}));
     EXPECT_EQ(rig.field.WaterHeight(), 303);
-    EXPECT_TRUE(rig.field.GameOverVisible());
-    EXPECT_FALSE(rig.field.ColumnTimersEnabled());
+    EXPECT_FALSE(rig.field.ColumnTimersRun());
     EXPECT_EQ(rig.field.CurrentState(), State::Over);
     EXPECT_EQ(rig.field.Col(k).top, -45);
     for (int other = 1; other <= 5; ++other) {
@@ -138,7 +132,7 @@ TEST(PlayfieldRules, HitPlacesTheCheckMarkWhereTheLabelWas) {
   EXPECT_EQ(c.caption, "2+5");
   EXPECT_EQ(c.tag, 7);
   EXPECT_EQ(rig.field.SolvedText(), "1");
-  EXPECT_TRUE(rig.field.TimerCheckEnabled());
+  EXPECT_TRUE(rig.field.CheckTimerRuns());
   EXPECT_EQ(rig.field.TypedText(), "");
   EXPECT_FALSE(rig.field.AnswerHit());
   EXPECT_EQ(rig.host.log, (Log{"kind", "max", "level", "cue:ACIERTOJUEGO"}));
@@ -187,7 +181,7 @@ TEST(PlayfieldRules, AOneOnScreenTakesTheFirstDigitOfTwelve) {
   PlayfieldRig rig;
   rig.host.kind = 3;
   rig.random.AppendDraws({0, 0, 2, 3, 2, 4, 3, 4, 4, 4});  // 1, 12, 15, 20, 25
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   rig.random.AppendDraws({1, 2});  // column 1 becomes 2x3
   rig.Type("1");
   EXPECT_EQ(rig.field.SolvedText(), "1");
@@ -202,7 +196,7 @@ TEST(PlayfieldRules, AZeroResultIsHitByAnyTextWithAZero) {
   PlayfieldRig rig;
   rig.host.kind = 2;
   rig.random.AppendDraws({5, 5, 9, 0, 2, 0, 3, 0, 4, 0});  // 6-6 = 0, 9, 2, 3, 4
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   rig.Type("1");
   rig.Type("0");  // typing 10 for some other column
   EXPECT_EQ(rig.field.SolvedText(), "1");
@@ -211,12 +205,12 @@ TEST(PlayfieldRules, AZeroResultIsHitByAnyTextWithAZero) {
 
 TEST(PlayfieldRules, TypedTextIsCarriedAcrossGames) {
   PlayfieldRig rig;
-  rig.field.FormShow();
+  rig.field.Reset();
   rig.Type("57");  // before the first game every tag is 0: no hit
   EXPECT_EQ(rig.field.SolvedText(), "0");
   rig.StartWithSums({{{1, 1}, {4, 4}, {3, 4}, {9, 9}, {10, 10}}});  // 2, 8, 7, 18, 20
   EXPECT_EQ(rig.field.TypedText(), "57");
-  rig.field.KeyPress(200);  // any character: the 7 already waiting is found
+  rig.field.Type(200);  // any character: the 7 already waiting is found
   EXPECT_EQ(rig.field.SolvedText(), "1");
   EXPECT_TRUE(rig.field.Col(3).check.visible);
   EXPECT_EQ(rig.field.TypedText(), "");
@@ -235,15 +229,14 @@ TEST(PlayfieldRules, HitWhilePausedCountsButNothingFalls) {
   PlayfieldRig rig;
   rig.StartWithSums(kSmallSums);
   rig.field.ColumnTick(2);
-  rig.field.SpeedBtnPausaClick();
+  rig.field.Pause();
   rig.host.log.clear();
   rig.Type("4");
   EXPECT_EQ(rig.field.SolvedText(), "1");
   EXPECT_EQ(rig.field.Col(2).top, -45);
   EXPECT_TRUE(rig.field.Col(2).check.visible);
-  EXPECT_FALSE(rig.field.ColumnTimersEnabled());
+  EXPECT_FALSE(rig.field.ColumnTimersRun());
   EXPECT_EQ(rig.field.CurrentState(), State::Paused);
-  EXPECT_EQ(rig.field.DownSpeedButton(), game::SpeedButton::Pausa);
   EXPECT_EQ(rig.host.Cues(), (std::vector<std::string>{"ACIERTOJUEGO"}));
 }
 
@@ -251,7 +244,7 @@ TEST(PlayfieldRules, FrozenOperationsCanStillBeSolvedAfterAGame) {
   PlayfieldRig rig;
   rig.StartWithSums(kSmallSums);
   for (int i = 0; i < 20; ++i) rig.field.ColumnTick(4);
-  rig.field.ButtonTerminarClick();
+  rig.field.Finish();
   rig.Type("8");
   EXPECT_EQ(rig.field.SolvedText(), "1");
   EXPECT_EQ(rig.field.Col(4).top, -45);
@@ -262,7 +255,7 @@ TEST(PlayfieldRules, FrozenOperationsCanStillBeSolvedAfterAGame) {
 TEST(PlayfieldRules, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
   for (const bool shown : {false, true}) {
     PlayfieldRig rig;  // sums: real results are never 0
-    if (shown) rig.field.FormShow();
+    if (shown) rig.field.Reset();
     rig.host.log.clear();
     rig.Type("a");
     EXPECT_EQ(rig.field.SolvedText(), "0");
@@ -274,7 +267,7 @@ TEST(PlayfieldRules, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
       EXPECT_GT(rig.field.Col(k).tag, 0);
     }
     rig.ScriptSums({{{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}});
-    rig.field.BtnComenzarClick();
+    rig.field.Start();
     EXPECT_EQ(rig.field.SolvedText(), "0");
     EXPECT_EQ(rig.field.Col(1).caption, "1+2");
     EXPECT_EQ(rig.field.Col(5).caption, "5+5");
@@ -284,7 +277,7 @@ TEST(PlayfieldRules, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
 TEST(PlayfieldRules, FallStepFollowsSolvedMinusLostAtEachTick) {
   PlayfieldRig rig;
   rig.host.kind = 1;
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   // Solve column 1 over and over; every pass solves at least one column.
   while (game::ReadCounter(rig.field.SolvedText()) < 50) rig.Type(std::to_string(rig.field.Col(1).tag));
   EXPECT_EQ(rig.field.FallStep(), 1);  // not recomputed until a tick
@@ -300,17 +293,17 @@ TEST(PlayfieldRules, HitsMatchAPlainSearchOfTheTypedText) {
   PlayfieldRig rig;
   rig.host.kind = 0;
   rig.host.level = 2;
-  rig.field.BtnComenzarClick();
+  rig.field.Start();
   std::mt19937 rng(99);
   const std::string keys = "0123456789x";
   for (int step = 0; step < 20000; ++step) {
     if (rng() % 4 == 0) rig.field.ColumnTick(1 + static_cast<int>(rng() % 5));
-    if (rig.field.CurrentState() == State::Over) rig.field.BtnComenzarClick();
-    rig.field.TimerCheckTimer();
+    if (rig.field.CurrentState() == State::Over) rig.field.Start();
+    rig.field.HideChecks();
     const std::string text = rig.field.TypedText() + keys[rng() % keys.size()];
     const auto before = rig.field.Columns();
     const std::int64_t solved = game::ReadCounter(rig.field.SolvedText());
-    rig.field.KeyPress(static_cast<unsigned char>(text.back()));
+    rig.field.Type(static_cast<unsigned char>(text.back()));
     int hits = 0;
     for (int k = 1; k <= 5; ++k) {
       const bool expected = text.find(std::to_string(before[static_cast<std::size_t>(k - 1)].tag)) != std::string::npos;

@@ -28,6 +28,8 @@ namespace {
 constexpr int kPlayfieldHeight = game::kPlayfieldHeight;
 constexpr int kResetWater = game::kResetWaterHeight;
 constexpr int kOverWater = game::kGameOverWaterHeight;
+// The operations are written in pure blue (0x00BBGGRR), whatever happens.
+constexpr std::uint32_t kColumnBlue = 0x00FF0000u;
 constexpr int kLostForGameOver = (kPlayfieldHeight - kResetWater + game::kWaterRise - 1) / game::kWaterRise;
 
 template <class... Parts>
@@ -81,7 +83,7 @@ void CheckColumns(const TFJuegoAgua& w, Faults& out) {
     if (label->Caption().toStdString() != c.caption)
       Fault(out, "Label", k, " caption differs from the game's \"", c.caption, "\"");
     if (label->Tag() != c.tag) Fault(out, "Label", k, " tag ", label->Tag(), " differs from ", c.tag);
-    if (toolkit::ToBgr(label->FontColor()) != game::kLabelBlue) Fault(out, "Label", k, " is not blue");
+    if (toolkit::ToBgr(label->FontColor()) != kColumnBlue) Fault(out, "Label", k, " is not blue");
     if (c.caption != "xxxxxx" && Evaluate(c.caption) != std::optional<std::int64_t>(c.tag))
       Fault(out, "Label", k, " shows \"", c.caption, "\" but expects ", c.tag);
     if (c.tag < 0) Fault(out, "Label", k, " expects a negative result ", c.tag);
@@ -146,7 +148,7 @@ void CheckStateRow(const TFJuegoAgua& w, Faults& out) {
     Fault(out, "play button ", w.SpeedBtnPlay->Down() ? "down" : "up", " in state ", Name(s));
   if (game && w.SpeedBtnPausa->Down() != (s == State::Paused))
     Fault(out, "pause button ", w.SpeedBtnPausa->Down() ? "down" : "up", " in state ", Name(s));
-  if (w.TimerCheck->Enabled() != w.Game().TimerCheckEnabled()) Fault(out, "TimerCheck differs from the game");
+  if (w.TimerCheck->Enabled() != w.Game().CheckTimerRuns()) Fault(out, "TimerCheck differs from the game");
   if (w.isVisible() && !w.TimerAgua->Enabled()) Fault(out, "the wave stopped");
   const int wave = toolkit::Left(w.imgcenefa);
   if (wave < -25 || wave > 1) Fault(out, "the wave strip left ", wave, " is outside -25..1");

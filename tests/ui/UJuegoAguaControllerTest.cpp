@@ -229,6 +229,22 @@ TEST_F(Buttons, PauseAndPlayStopAndRestartTheColumnsAndRepeatOnlyTheirCue) {
   }
 }
 
+// Outside a game the hidden pair keeps the button it had; the next game
+// starts with play down whatever it was.
+TEST_F(Buttons, ANewGameStartsWithPlayDownAfterAGameFinishedWhilePaused) {
+  Show();
+  EXPECT_FALSE(window.SpeedBtnPausa->Down() || window.SpeedBtnPlay->Down());
+  Reach(State::Paused);
+  Click(window.BtnTerminar);
+  EXPECT_TRUE(window.SpeedBtnPausa->Down());
+  EXPECT_FALSE(window.SpeedBtnPlay->Down());
+  Click(window.BtnComenzar);
+  ASSERT_EQ(Now(), State::Playing);
+  EXPECT_TRUE(window.SpeedBtnPlay->Down());
+  EXPECT_FALSE(window.SpeedBtnPausa->Down());
+  EXPECT_TRUE(ColumnTimersOn());
+}
+
 TEST_F(Buttons, AcercaWithoutAnAboutBoxOnlyPlaysItsCue) {
   Show();
   window.SetAboutBox(nullptr);
