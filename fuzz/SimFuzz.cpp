@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes calculo-sim's command reader. The input is read in one of two ways:
 // as raw text, one command per line (the reader's own parsing is under test),
 // or, when it starts with byte 0xFF, as compact opcodes that this harness

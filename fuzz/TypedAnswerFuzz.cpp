@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the typed-answer rule's index: whatever is appended, cleared and
 // asked for, TypedAnswer::Contains must agree with a plain search of the
 // typed text for the value's decimal form.

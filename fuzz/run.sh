@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for a fixed time:
 #   fuzz/run.sh [SECONDS_EACH]        (60 by default; FUZZ_BUILD_DIR=build-fuzz)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing the game as any Linux game is installed, and the Debian package
 # made from that installation:
 #   cmake --install build                     (into CMAKE_INSTALL_PREFIX, /usr/local)

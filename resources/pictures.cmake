@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's pictures, cursor and icon, drawn by tools/pictures (make-pictures) and
 # committed as PNG files; each is embedded at ":/pictures/<file>". The @2x twins are
 # picked up by Qt on screens scaled 2x.

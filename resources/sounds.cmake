@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The sound cues, each at ":/sounds/<NAME>.wav". They are stored uncompressed so
 # the player reads the WAVE images in place; tools/sounds/make_sounds.sh makes them.
 qt_add_resources(calculo_resources "sounds"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up what building and playing need on a fresh Debian 12 machine, builds
 # the game (no tests, no benchmarks) and starts it.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what the game needs on Debian 12, with apt-get:
 #   setup.sh play   what building and playing need (the default)
 #   setup.sh test   that, and what the tests, benchmarks, tools and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The long robustness run, on demand: builds the game with AddressSanitizer
 # and UndefinedBehaviorSanitizer, feeds the monkey 200 000 random events per
 # run (a new seed each run, printed; CALCULO_MONKEY_SEED replays one), then

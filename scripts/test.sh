@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up everything on a fresh Debian 12 machine, builds the game, its tests
 # and its benchmarks, and runs every test (the Debian package's among them).
 set -euo pipefail

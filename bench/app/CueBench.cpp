@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What sound costs the game: one PlayCue call on the user-interface thread
 // (target: under 5 µs, so no key press or timer ever waits on it), the
 // constructor the user-interface thread waits for (it only starts a thread),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of making one operation of each kind.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one typed character with many characters already stored.
 //
 // The stored text is all '1' and the five results are 12..16, so that a plain

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up probe, linked into the instrumented game and into the reference
 // window alike, so that both are timed the same way.
 //

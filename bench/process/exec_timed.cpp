@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench-exec-timed PROGRAM [ARGS...]: notes the CLOCK_MONOTONIC time in
 // CALCULO_BENCH_T0_NS and execs PROGRAM in its place, so that the program's
 // start-up probe can time itself from the exec.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures the game against a bare Qt window and writes the figures to
 # docs/PERFORMANCE.md (between its "measure.sh" markers; the text around them
 # is kept).

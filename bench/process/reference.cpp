@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the game is measured against: a bare Qt window of the game's size
 // (597 x 481) whose 50 ms timer repaints a 600 x 14 strip, as the game's wave
 // does at the water's edge. Nothing else: no pictures, no sound, no controls.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How closely the five column timers keep their periods (350, 300, 360, 330
 // and 350 ms) while a game runs in the real main window, each tick doing its
 // whole step (the rules, then the controls mirrored and repainted). Target:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From a typed key to the repaint that shows its hit, in the real main window:
 // the key goes in through the window as the platform would deliver it, the
 // handlers run, and the clock stops once the repaint pass that paints the

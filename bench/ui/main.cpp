@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's benchmarks run inside a QApplication with the game's
 // sound player and hint machinery up, as in the real program. The platform is
 // whatever QT_QPA_PLATFORM says: offscreen for a quick run, xcb under Xvfb for

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cálculo mental: start-up and shut-down.
 //
 // The main window is created first (which makes it the application's main

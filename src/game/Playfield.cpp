@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands of a game: reset, start, finish, pause, resume and the hiding
 // of the check marks. The rules of play they lead to are in PlayfieldRules.cpp.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of play: a column's fall, losses, hits, the water and the end of a
 // game, and the matching of typed characters against the expected results.
 

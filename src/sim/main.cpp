@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calculo-sim: plays the game core from commands on standard input, one per
 // line, and writes one JSON line per command (the protocol is in Simulator.h).
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Drawing of 3-D frames: panel bevels, button edges and sunken edges.

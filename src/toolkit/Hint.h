@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A control's hint: its text and its own show-hint flag, kept as two dynamic

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // An image: a picture drawn on its parent's surface (a graphic control).

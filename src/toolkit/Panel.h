@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A panel: an opaque, windowed rectangle of one colour framed by an outer

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Balloon hints: the hint settings component and the balloon window.
 if(NOT TARGET calculo_hints)
   add_subdirectory(${PROJECT_SOURCE_DIR}/src/toolkit/hints ${CMAKE_BINARY_DIR}/hints-lib)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Balloon hints: the hint settings component TOlaHint, which makes TNewHint the

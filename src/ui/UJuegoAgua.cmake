@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The main window: its layout (UJuegoAguaLayout.cpp) and, once written, its
 # behaviour (UJuegoAgua.cpp).
 target_sources(calculo_ui PRIVATE

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's behaviour: every click, tick and typed character runs one
 // step of the rules of play, and then the controls are made to show the game's
 // state. The game itself lives in game::Playfield; nothing here keeps a second

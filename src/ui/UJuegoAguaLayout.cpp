@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's layout: every control with its parent, place, colours,
 // font, caption, hint and first visibility, in creation order.
 

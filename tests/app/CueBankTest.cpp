@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Making the catalogue ready once at start-up: every name is there with its
 // stored format, recordings the device takes as stored are read in place from
 // the executable, mono stays mono, PCM comes through untouched when the device

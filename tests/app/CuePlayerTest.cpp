@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cue player against SDL's disk driver, which writes everything the audio
 // callback hands over to a file: each name reaches the device whole (mono cues
 // in both channels of a stereo device), a new cue cuts the sounding one, and a

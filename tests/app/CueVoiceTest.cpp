@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Handing a cue's samples to the device buffer by buffer: mono widened to every
 // channel (also from unaligned bytes), cues in the device's channels copied as
 // they are, the end of a cue padded with the device's silence, and buffers

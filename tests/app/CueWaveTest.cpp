@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the RIFF/WAVE structure of a cue: chunk order, padding, metadata
 // after the data, ADPCM frame counts, and images that are not WAVE at all.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which window system the game asks for, by the desktop session it starts in.
 #include "Session.h"
 

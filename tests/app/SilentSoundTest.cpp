@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting and stopping the sound: without a device the game runs silent,
 // says once why, and PlayCue stays harmless; with one, shutting down hands SDL
 // back clean and leaves Ctrl-C to the program; either way the sound server

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recordings as committed in resources/sounds: each has the format and
 // length of its catalogue row, sounds deliberate (no clipping, no click at
 // either end), and travels unchanged inside the executable.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound's life in the background: start-up does not hold up the caller and
 // the cue asked for meanwhile plays once the device is open; the device closes
 // after a stretch of silence and the next cue reopens it; shut-down at any

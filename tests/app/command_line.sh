@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's command line: --version and --help answer on standard output and
 # exit 0 without a display, wherever they stand among the arguments; an answer
 # that cannot be written fails; any other argument is ignored and the game starts.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # "Acerca de..." opens the about box centred above the main window, with its
 # marquee moving; any typed character closes it; the marquee has moved on at the
 # next showing.

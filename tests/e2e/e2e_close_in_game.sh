@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Closing the window in the middle of a game abandons it without a question.
 GAME=$1 PROBE=$2
 source "$(dirname "$0")/lib.sh"

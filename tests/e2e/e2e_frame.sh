@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window's frame under weston. Under native Wayland Qt draws the title bar
 # itself, with minimise, maximise and close buttons whatever the window asks
 # for; and the compositor may maximise any window or show it full screen

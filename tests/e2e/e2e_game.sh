@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole game played on the real executable: start, play, finish with ESC, drown,
 # and close, checked on the screen as a player sees it. The game runs in the
 # portable "C" locale of a bare machine, whatever the caller's.

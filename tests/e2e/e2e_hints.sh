@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Resting the pointer on a control with a hint shows its yellow balloon within a
 # second, its tail on the pointer and nothing but the balloon drawn around it; at
 # mid-screen it lies above the pointer and to its right, and the main window stays

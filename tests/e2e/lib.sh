@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared steps of the whole-program tests: they run the real game on a virtual X
 # screen and drive it with xdotool, as a player would. Sourced by the e2e_*.sh
 # scripts; expects GAME and PROBE to name the executables.

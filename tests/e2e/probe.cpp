@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small helper for the whole-program tests: reads the real screen of the X server
 // the game runs on, as a player's eyes would.
 //   calculo-probe pixel X Y            prints "R G B" of one screen pixel

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands of a game: creation, reset, start, finish, pause, resume and
 // the hiding of the check marks; the states they lead to, the order of cues,
 // and the refusal of whatever makes no sense in a state.

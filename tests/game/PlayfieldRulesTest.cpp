@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of play on a whole playfield: falling, losses, the water, the end
 // of a game, hits and the matching of typed characters.
 

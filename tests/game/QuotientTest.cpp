@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every draw sequence of the quotient generator, with exact probabilities.
 //
 // A sequence is the draw v of q, then draws w of the divisor until one is

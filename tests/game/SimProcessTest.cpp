@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real calculo-sim executable, fed a script on standard input.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulator's protocol, run in-process: replies, errors, and which
 // commands reach the game.
 

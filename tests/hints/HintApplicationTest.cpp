@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's hint machinery: which controls show hints, after which pause,
 // what hides them, and how switching hints off and on makes and destroys the window.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the GoogleTest cases inside one QApplication, as the widgets need.
 #include <QApplication>
 #include <QFont>

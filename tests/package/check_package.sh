@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made afresh in a scratch folder from this build and
 # checked as Debian's tools and a software centre would: lintian (no errors;
 # warnings are listed), the control fields, the files and where they go, the

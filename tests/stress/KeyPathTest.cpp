@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One key, one character: whichever control has the focus when the player
 // types, the game sees each character once. Before the first game every
 // label expects 0, so a "0" hits all five columns and changes what the window

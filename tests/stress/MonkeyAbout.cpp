@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey inside the modal about box. "Acerca de..." blocks in the box's
 // own event loop; a queued call made when the box is shown runs a few events
 // there and then closes it as a player would, with a key or the ACEPTAR button.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey's events in the main window: keys, clicks, timer ticks, the
 // pointer and the balloon hints. Each returns a line saying what it did.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey test: thousands of random events on the real windows, with the
 // game's invariants checked after each. CALCULO_MONKEY_EVENTS sets how many
 // (20 000 by default) and CALCULO_MONKEY_SEED replays a run.

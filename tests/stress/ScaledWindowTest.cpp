@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on a screen scaled 2x (run with QT_SCALE_FACTOR=2): its grab
 // is 1194 x 962 device pixels, its colours stand at twice their 1x positions,
 // and the whole picture matches the window drawn at 1x, pixel for pixel

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The robustness tests drive the real windows; they need one application
 // object and run without a display unless told otherwise.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared steps of the hostile-environment tests: the real game on a virtual X
 # screen with a small window manager, started in surroundings that lack
 # something. Sourced by hostile_*.sh; expects GAME (and PROBE where pixels

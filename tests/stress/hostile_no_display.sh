@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # No X server: the game says so in one sentence and fails with code 1, with no
 # crash dump and no signal, whichever way the display is missing.
 GAME=$1

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fonts missing. Without the game's own families (Liberation, Comic Neue) the
 # desktop's other fonts stand in and the texts are still drawn; with no font
 # at all the game still starts, plays and closes, if without words.

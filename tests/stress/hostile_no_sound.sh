@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # No sound device: SDL finds no audio driver, or (SDL left to choose, on a
 # machine without a sound card or sound server) no device. The game starts
 # all the same, says why it is silent, plays a game and closes normally.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop cannot open web addresses: with no xdg-open (nor any browser) on
 # the game's PATH, a click on the header banner shows nothing and starts
 # nothing, and the game goes on. With an xdg-open that never returns, the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A screen scaled 2x (QT_SCALE_FACTOR=2): the window takes twice the pixels
 # each way, and its pictures and colours stand where they stand at 1x, twice
 # as far from the corner.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Widget tests need an application object; they run on Qt's offscreen
 // platform unless told otherwise.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The about box, built from its own sources so that its tests do not wait on the
 # other windows.
 add_executable(frmacerca_test

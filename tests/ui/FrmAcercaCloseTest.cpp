@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing the box (any typed character, or the button), showing it modally,
 // and the plain and lit pictures of the button.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about box as it stands after creation: where each control lies, how it
 // looks, what it stacks over, and what the creation handler set.
 

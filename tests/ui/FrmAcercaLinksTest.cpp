@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two links: hover colours with capture and strict edges, the press and
 // release colours that act on the web link, what a click opens and the cues.
 

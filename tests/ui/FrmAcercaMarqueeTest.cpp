@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The marquee: one character to the left per tick, round in 47 ticks, turning
 // while the box is hidden; and the hidden message on Ctrl + right press.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Balloon hints. The module needs nothing of the windows but the hint machinery, so
 # its tests build it on its own and do not wait on the rest of the windows.
 if(NOT TARGET calculo_hints)

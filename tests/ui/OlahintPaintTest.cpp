@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The balloon as it is drawn: pixel probes of the composed picture over a known
 // capture of the screen, for each direction.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the balloon goes: the four placement routines and their hand-overs at every
 // edge and corner of the screen, and what happens when nothing fits.
 #include <algorithm>

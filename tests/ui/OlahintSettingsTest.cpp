@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint settings component: its defaults, its writers' side effects on the
 // application's hints, and the direction event as the balloon uses it.
 #include <QApplication>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The main window: its control tree, stacking, timers and looks.
 add_executable(ujuegoagua_test
   ${PROJECT_SOURCE_DIR}/tests/toolkit/main.cpp

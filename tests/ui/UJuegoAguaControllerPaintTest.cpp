@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's marble background: whole tiles from the top-left corner, the
 // last row and column clipped by the paint box.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game on the main window: the controls show what the game holds after every
 // step, and every typed character counts, in every state and wherever the
 // focus is.

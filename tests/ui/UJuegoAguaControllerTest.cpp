@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's buttons and keys: what starts and ends a game, what each
 // button plays, the about box and the header banner.
 

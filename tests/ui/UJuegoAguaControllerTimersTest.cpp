@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's timers: the check marks and their timer, the wave at the
 // water's edge, and a game left to the columns until the water fills.
 

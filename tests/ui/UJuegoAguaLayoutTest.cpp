@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as it stands right after it is built: every control in its
 // place, with its parent, looks, captions, hints and timers.
 

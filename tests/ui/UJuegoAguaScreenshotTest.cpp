@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main window as the player first sees it, for the README:
 //   CALCULO_SCREENSHOT=docs/main-window.png ujuegoagua_test --gtest_filter='*Screenshot*'
 // Without the variable the test is skipped.

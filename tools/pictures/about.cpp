@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about box's pictures: the framed black screen behind everything, the maker's
 // logo and the ACEPTAR button in its plain and lit states.
 #include <QLinearGradient>

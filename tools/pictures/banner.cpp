@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The header banner across the top of the main window: the maker's download banner.
 // Left to right: a glossy globe over a "DESCARGAS" caption, the brand name in blue
 // script, the green slogan with a curved arrow sweeping under it towards a small user

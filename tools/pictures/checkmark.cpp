@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check mark that flashes where an operation was answered: a thick glossy green
 // tick with a soft shadow, on a square of the playfield's own aqua.
 #include <QLinearGradient>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks run on the files as written, read back from disk. Each returns the problems
 // it found, empty when the picture is right.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pointing hand shown over everything clickable: a monochrome cursor with a mask,
 // so every pixel is opaque black, opaque white or transparent. Drawn pixel by pixel;
 // the hot spot is the tip of the index finger at (6, 0).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game-over sign shown in the risen water: JUEGO / TERMINADO in bold dark-red
 // capitals with a white glow, on black, inside a double blue frame.
 #include <QLinearGradient>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three button glyphs. A button leaves out the colour of a glyph's bottom-left
 // pixel, so each glyph is drawn on a flat ground of that colour and its outline is
 // kept hard (OverKeyColour): a soft edge would show as a pale rim on the button face.

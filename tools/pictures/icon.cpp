@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application icon: a glossy yellow face sweating through a clenched grin, the
 // face of someone doing sums against the clock. Drawn in 32-unit coordinates, so every
 // size is the same drawing; at 32 x 32 the transparency is one bit, as in a classic

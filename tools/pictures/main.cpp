@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make-pictures: draws every picture, the pointing cursor and the icon of the game.
 //
 //   cmake --build <build> --target make-pictures

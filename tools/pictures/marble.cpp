@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The marble tile behind the whole main window: white stone with soft grey veins.
 // Everything in it is periodic over the 128-pixel tile (integer wave numbers and
 // noise lattices that wrap), so the tiles meet without a seam.

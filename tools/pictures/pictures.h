@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The painters of every picture the game shows. Each returns the finished picture in
 // the pixel format it is saved in; `scale` draws the same picture at 2x (or more) for
 // sharp display on scaled screens.

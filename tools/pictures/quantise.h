@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reducing a drawn picture to a palette, for the pictures stored with one.
 #pragma once
 

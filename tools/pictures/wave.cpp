@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The water's edge: a row of pointed aqua-over-blue crests, two colours only, drawn
 // pixel by pixel so that every apex sits exactly where the animation expects it.
 #include "wave.h"

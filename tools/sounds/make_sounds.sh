@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the game's eight sound cues from nothing but synthesis (sox) and speech
 # (espeak-ng), so anyone can remake them and no sample of unknown origin ships.
 #
