@@ -2,6 +2,8 @@
 
 #include "CueBank.h"
 
+#include "game/Cues.h"
+
 #include <QResource>
 #include <QString>
 
@@ -13,9 +15,7 @@
 namespace calculo {
 namespace {
 
-constexpr std::array<std::string_view, 8> kCatalogue = {
-    "REDOBLE", "ACIERTOJUEGO", "FALLO", "JUBILO", "PAUSA", "JEJEJE", "ACERCA", "SONIDOSI",
-};
+constexpr auto& kCatalogue = game::cue::kRecorded;
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

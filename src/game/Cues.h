@@ -4,6 +4,7 @@
 
 // Names of the recorded sound cues the game asks for.
 
+#include <array>
 #include <string_view>
 
 namespace game::cue {
@@ -16,5 +17,12 @@ inline constexpr std::string_view kPausa = "PAUSA";
 inline constexpr std::string_view kJejeje = "JEJEJE";              // play / resume
 inline constexpr std::string_view kAcerca = "ACERCA";              // about box
 inline constexpr std::string_view kSonidoSi = "SONIDOSI";          // header banner
+
+// Every cue that has a recording, in the order the sound player loads them.
+// The about box also asks for "SI" and "NO", which have none: they only
+// silence the cue that sounds.
+inline constexpr std::array<std::string_view, 8> kRecorded = {
+    kRedoble, kAciertoJuego, kFallo, kJubilo, kPausa, kJejeje, kAcerca, kSonidoSi,
+};
 
 }  // namespace game::cue

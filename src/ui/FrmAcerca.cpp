@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "PointingCursor.h"
 #include "Version.h"
 #include "game/Cues.h"
 #include "toolkit/Colors.h"
@@ -38,7 +39,6 @@ using toolkit::TextAlign;
 
 using namespace toolkit::bgr;
 
-constexpr int kPointingCursor = 100;  // registered by the main window
 constexpr int kHiddenMessageMs = 3000;
 constexpr int kMarqueeMs = 200;
 

@@ -16,6 +16,7 @@
 
 #include "game/GameHost.h"
 #include "game/Playfield.h"
+#include "PointingCursor.h"
 #include "game/Random.h"
 #include "toolkit/Form.h"
 
@@ -39,7 +40,6 @@ class TOlaHint;
 // The maker's web site, opened by a click on the header banner.
 inline constexpr const char* kMakerWebAddress = "https://www.pasitel.example/";
 // The cursor number of the pointing hand shown over the clickable controls.
-inline constexpr int kPointingCursor = 100;
 
 class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   Q_OBJECT

@@ -132,7 +132,7 @@ void TFJuegoAgua::BuildWindow() {
   setObjectName(QStringLiteral("FJuegoAgua"));
   SetCaption(QStringLiteral("Entrena tu mente con Numerilla: Cálculo mental."));
   SetClientSize(kClientWidth, kClientHeight);
-  setFont(MakeFont(QStringLiteral("MS Sans Serif"), -11));
+  // The default font, MS Sans Serif of 11 pixels, is every Form's.
   SetKeyPreview(true);
   // Only the four controls that say so show a hint; the window itself does not.
   toolkit::SetShowHint(this, false);
