@@ -38,10 +38,6 @@ QWidget* WidgetUnder(QWidget* widget, const QPoint& local, const QPoint& global)
   return child ? child : widget;
 }
 
-bool IsHintWindow(const QWidget* widget) {
-  return qobject_cast<const THintWindow*>(widget->window()) != nullptr;
-}
-
 }  // namespace
 
 HintApplication& HintApplication::Instance() {

@@ -45,11 +45,11 @@ bool UsesGameHints(const QWidget* widget) {
   return false;
 }
 
-namespace {
-
 bool IsHintWindow(const QWidget* widget) {
   return qobject_cast<const THintWindow*>(widget->window()) != nullptr;
 }
+
+namespace {
 
 QWidget* ChildAt(QWidget* window, const QPoint& global) {
   QWidget* child = window->childAt(window->mapFromGlobal(global));

@@ -34,6 +34,9 @@ bool UsesGameHints(const QWidget* widget);
 // found. None when the point is over no window of the program.
 QWidget* ControlAt(const QPoint& global);
 
+// True for a hint window and everything in it.
+bool IsHintWindow(const QWidget* widget);
+
 // The size of the hint rectangle for `text`: the text measured in `font`, word-wrapped
 // in a rectangle `screenWidth` wide, ampersands taken literally, grown by 6 x 2.
 QSize MeasureHint(const QFont& font, const QString& text, int screenWidth);

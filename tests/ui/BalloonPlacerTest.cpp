@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Olahint.h"
+#include "BalloonPlacer.h"
 
 using namespace calculo;
 
