@@ -66,15 +66,17 @@ std::optional<std::size_t> CatalogueIndex(std::string_view name) noexcept {
 }
 
 std::span<const std::uint8_t> EmbeddedCueImage(std::string_view name) {
-  const QResource resource(QStringLiteral(":/sounds/%1.wav")
-                               .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+  const QResource resource(
+      QStringLiteral(":/sounds/%1.wav")
+          .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
   // The sounds are embedded uncompressed, so their bytes can be read in place.
   if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
   return {resource.data(), static_cast<std::size_t>(resource.size())};
 }
 
 bool PlayableAsStored(const CueWaveInfo& stored, const SDL_AudioSpec& device) noexcept {
-  if (stored.encoding != kWavePcm || stored.rate != static_cast<std::uint32_t>(device.freq)) return false;
+  if (stored.encoding != kWavePcm || stored.rate != static_cast<std::uint32_t>(device.freq))
+    return false;
   if (stored.channels != 1 && stored.channels != device.channels) return false;
   if (stored.blockAlign != stored.channels * stored.bits / 8) return false;
   // WAVE keeps 16-bit samples signed little-endian and 8-bit ones unsigned.
@@ -83,7 +85,8 @@ bool PlayableAsStored(const CueWaveInfo& stored, const SDL_AudioSpec& device) no
   return false;
 }
 
-std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl, std::span<const std::uint8_t> image,
+std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl,
+                                                        std::span<const std::uint8_t> image,
                                                         const SDL_AudioSpec& target) {
   if (image.empty() || image.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
   // The about jingle ends in a short ADPCM block, as an encoder leaves it when
@@ -100,13 +103,14 @@ std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl, std
   std::unique_ptr<Uint8, decltype(freeWav)> decoded(raw, freeWav);
 
   SDL_AudioCVT cvt{};
-  const int needed = sdl.BuildAudioCVT(&cvt, stored.format, stored.channels, stored.freq, target.format,
-                                       target.channels, target.freq);
+  const int needed = sdl.BuildAudioCVT(&cvt, stored.format, stored.channels, stored.freq,
+                                       target.format, target.channels, target.freq);
   if (needed < 0) return std::nullopt;
   if (needed == 0) return std::vector<std::uint8_t>(decoded.get(), decoded.get() + length);
   // The conversion works in place and needs head-room; SDL's own copy goes
   // first so that only one recording's buffers are alive at a time.
-  std::vector<std::uint8_t> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+  std::vector<std::uint8_t> work(static_cast<std::size_t>(length) *
+                                 static_cast<std::size_t>(cvt.len_mult));
   std::memcpy(work.data(), decoded.get(), length);
   decoded.reset();
   cvt.buf = work.data();
@@ -117,7 +121,8 @@ std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl, std
   return work;
 }
 
-CueBank CueBank::Decode(const SdlAudio& sdl, const SDL_AudioSpec& device, const std::atomic<bool>* stop) {
+CueBank CueBank::Decode(const SdlAudio& sdl, const SDL_AudioSpec& device,
+                        const std::atomic<bool>* stop) {
   CueBank bank;
   bank.cues_.reserve(kCatalogue.size());
   const std::size_t deviceSample = SampleBytes(device.format);

@@ -44,7 +44,8 @@ std::span<const std::uint8_t> EmbeddedCueImage(std::string_view name);
 // Decodes a complete WAVE image (8/16-bit PCM or Microsoft ADPCM) and converts
 // it to the given format, rate and channels. Nothing when SDL cannot decode or
 // convert it.
-std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl, std::span<const std::uint8_t> image,
+std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl,
+                                                        std::span<const std::uint8_t> image,
                                                         const SDL_AudioSpec& target);
 
 // Whether a recording stored this way can go to the device as it is: PCM at
@@ -52,12 +53,12 @@ std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl, std
 bool PlayableAsStored(const CueWaveInfo& stored, const SDL_AudioSpec& device) noexcept;
 
 struct DecodedCue {
-  std::string_view name;          // the catalogue's spelling
+  std::string_view name;  // the catalogue's spelling
   std::size_t catalogueIndex = 0;
-  CueWaveInfo stored;             // the format the recording is kept in
-  std::uint8_t channels = 0;      // of the samples: 1, or the device's channels
-  std::vector<std::uint8_t> decoded;        // the converted samples, or empty ...
-  std::span<const std::uint8_t> embedded;   // ... when they are read in place
+  CueWaveInfo stored;                      // the format the recording is kept in
+  std::uint8_t channels = 0;               // of the samples: 1, or the device's channels
+  std::vector<std::uint8_t> decoded;       // the converted samples, or empty ...
+  std::span<const std::uint8_t> embedded;  // ... when they are read in place
   std::chrono::nanoseconds duration{0};
 
   // Whole frames at the device's rate and in its sample format.

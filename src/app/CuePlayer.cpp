@@ -196,7 +196,8 @@ SDL_AudioDeviceID SoundSystem::OpenDevice(SDL_AudioSpec& obtained) noexcept {
 }
 
 // A device has just opened, paused. Starts the cue that waited for it.
-void SoundSystem::Opened(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained, Lock& lock) noexcept {
+void SoundSystem::Opened(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained,
+                         Lock& lock) noexcept {
   device_ = device;
   obtained_ = obtained;
   ++openings_;
@@ -299,8 +300,8 @@ bool SoundSystem::Started() const noexcept {
 
 bool SoundSystem::WaitUntilStarted(std::chrono::milliseconds limit) const noexcept {
   Lock lock(mutex_);
-  return changed_.wait_for(lock, limit,
-                           [this] { return phase_ != Phase::Dormant && phase_ != Phase::Starting; });
+  return changed_.wait_for(
+      lock, limit, [this] { return phase_ != Phase::Dormant && phase_ != Phase::Starting; });
 }
 
 bool SoundSystem::Audible() const noexcept {

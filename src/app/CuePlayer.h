@@ -45,8 +45,8 @@ void PlayCue(std::string_view name) noexcept;
 struct OutputFormat {
   int rate = 22050;  // the rate most recordings are kept at
   SDL_AudioFormat format = AUDIO_S16SYS;
-  std::uint8_t channels = 2;    // the about jingle is stereo
-  std::uint16_t frames = 512;   // about 23 ms per buffer at 22050 Hz
+  std::uint8_t channels = 2;   // the about jingle is stereo
+  std::uint16_t frames = 512;  // about 23 ms per buffer at 22050 Hz
 };
 
 // Why start-up left the game silent.
@@ -143,8 +143,8 @@ class SoundSystem {
   mutable std::condition_variable changed_;  // a phase changed, for observers
   Phase phase_ = Phase::Silent;
   bool stopping_ = false;
-  std::size_t pending_ = kNoCue;   // catalogue index waiting for the device
-  SDL_AudioDeviceID device_ = 0;   // never touched by others while closing
+  std::size_t pending_ = kNoCue;  // catalogue index waiting for the device
+  SDL_AudioDeviceID device_ = 0;  // never touched by others while closing
   SDL_AudioSpec obtained_{};
   Clock::time_point quietFrom_{};  // when the sounding cue ends
   std::uint32_t openings_ = 0;

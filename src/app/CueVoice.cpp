@@ -12,17 +12,22 @@ namespace {
 // frames. memcpy, not loads of int16_t: recordings read in place from the
 // executable need not be aligned.
 template <std::size_t N>
-void Widen(const std::uint8_t* in, std::uint8_t* out, std::size_t frames, std::uint8_t channels) noexcept {
+void Widen(const std::uint8_t* in, std::uint8_t* out, std::size_t frames,
+           std::uint8_t channels) noexcept {
   for (std::size_t f = 0; f < frames; ++f, in += N) {
     for (std::uint8_t c = 0; c < channels; ++c, out += N) std::memcpy(out, in, N);
   }
 }
 
-void WidenAny(const std::uint8_t* in, std::uint8_t* out, std::size_t frames, const VoiceLayout& layout) noexcept {
+void WidenAny(const std::uint8_t* in, std::uint8_t* out, std::size_t frames,
+              const VoiceLayout& layout) noexcept {
   switch (layout.sampleBytes) {
-    case 1: return Widen<1>(in, out, frames, layout.channels);
-    case 2: return Widen<2>(in, out, frames, layout.channels);
-    case 4: return Widen<4>(in, out, frames, layout.channels);
+    case 1:
+      return Widen<1>(in, out, frames, layout.channels);
+    case 2:
+      return Widen<2>(in, out, frames, layout.channels);
+    case 4:
+      return Widen<4>(in, out, frames, layout.channels);
     default:
       for (std::size_t f = 0; f < frames; ++f, in += layout.sampleBytes) {
         for (std::uint8_t c = 0; c < layout.channels; ++c, out += layout.sampleBytes) {
@@ -40,7 +45,8 @@ bool NeedsWidening(std::uint8_t channels, const VoiceLayout& layout) noexcept {
 
 std::size_t CueVoice::FramesLeft(const VoiceLayout& layout) const noexcept {
   if (!Sounding() || layout.sampleBytes == 0) return 0;
-  const std::size_t frameBytes = layout.sampleBytes * (NeedsWidening(channels, layout) ? 1 : layout.channels);
+  const std::size_t frameBytes =
+      layout.sampleBytes * (NeedsWidening(channels, layout) ? 1 : layout.channels);
   return (size - position) / frameBytes;
 }
 

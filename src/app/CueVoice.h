@@ -15,16 +15,16 @@ namespace calculo {
 
 // How the device lays out its buffers.
 struct VoiceLayout {
-  std::size_t sampleBytes = 2;      // one channel's sample
-  std::uint8_t channels = 2;        // per frame
-  std::uint8_t silence = 0;         // the byte that fills a silent buffer
+  std::size_t sampleBytes = 2;  // one channel's sample
+  std::uint8_t channels = 2;    // per frame
+  std::uint8_t silence = 0;     // the byte that fills a silent buffer
 };
 
 struct CueVoice {
   const std::uint8_t* data = nullptr;
-  std::size_t size = 0;        // bytes
-  std::size_t position = 0;    // bytes already handed over
-  std::uint8_t channels = 0;   // of the cue: 1, or the device's
+  std::size_t size = 0;       // bytes
+  std::size_t position = 0;   // bytes already handed over
+  std::uint8_t channels = 0;  // of the cue: 1, or the device's
 
   bool Sounding() const noexcept { return position < size; }
   // Frames still to hand over, at the device's rate.

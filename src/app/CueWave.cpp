@@ -13,7 +13,8 @@ std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
 
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+         (static_cast<std::uint32_t>(b[at + 2]) << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
 bool IsTag(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
@@ -61,7 +62,8 @@ double CueWaveInfo::Seconds() const noexcept {
 }
 
 std::optional<CueWaveInfo> ReadCueWaveInfo(std::span<const std::uint8_t> image) noexcept {
-  if (image.size() < 12 || !IsTag(image, 0, "RIFF") || !IsTag(image, 8, "WAVE")) return std::nullopt;
+  if (image.size() < 12 || !IsTag(image, 0, "RIFF") || !IsTag(image, 8, "WAVE"))
+    return std::nullopt;
   CueWaveInfo info;
   bool haveFormat = false;
   bool haveData = false;

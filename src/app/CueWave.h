@@ -18,16 +18,16 @@ inline constexpr std::uint16_t kWavePcm = 1;
 inline constexpr std::uint16_t kWaveMsAdpcm = 2;
 
 struct CueWaveInfo {
-  std::uint16_t encoding = 0;        // format tag: kWavePcm, kWaveMsAdpcm, ...
+  std::uint16_t encoding = 0;  // format tag: kWavePcm, kWaveMsAdpcm, ...
   std::uint16_t channels = 0;
-  std::uint32_t rate = 0;            // sample frames per second
-  std::uint32_t byteRate = 0;        // as the header states it
-  std::uint16_t blockAlign = 0;      // bytes per frame (PCM) or per block (ADPCM)
-  std::uint16_t bits = 0;            // bits per sample as stored (4 for MS ADPCM)
-  std::uint16_t framesPerBlock = 0;  // ADPCM only: frames in one full block
+  std::uint32_t rate = 0;                   // sample frames per second
+  std::uint32_t byteRate = 0;               // as the header states it
+  std::uint16_t blockAlign = 0;             // bytes per frame (PCM) or per block (ADPCM)
+  std::uint16_t bits = 0;                   // bits per sample as stored (4 for MS ADPCM)
+  std::uint16_t framesPerBlock = 0;         // ADPCM only: frames in one full block
   std::optional<std::uint32_t> factFrames;  // the "fact" chunk, when present
-  std::size_t dataOffset = 0;        // where the sound data starts in the image
-  std::uint32_t dataBytes = 0;       // length of the "data" chunk's body
+  std::size_t dataOffset = 0;               // where the sound data starts in the image
+  std::uint32_t dataBytes = 0;              // length of the "data" chunk's body
 
   // Sample frames the data holds. The "fact" chunk counts them for compressed
   // data; otherwise they follow from the block layout.

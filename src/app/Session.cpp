@@ -23,7 +23,8 @@ SessionEnvironment CurrentSessionEnvironment() {
   return {Env("QT_QPA_PLATFORM"), Env("XDG_SESSION_TYPE"), Env("WAYLAND_DISPLAY"), Env("DISPLAY")};
 }
 
-std::string DefaultPlatform(const SessionEnvironment& session, const std::vector<std::string>& args) {
+std::string DefaultPlatform(const SessionEnvironment& session,
+                            const std::vector<std::string>& args) {
   for (const std::string& arg : args)
     if (arg == "-platform" || arg == "--platform") return "";
   if (!session.qtPlatform.empty()) return "";
@@ -33,7 +34,8 @@ std::string DefaultPlatform(const SessionEnvironment& session, const std::vector
   return "xcb;wayland";
 }
 
-CommandLineWithPlatform::CommandLineWithPlatform(int argc, char** argv, const SessionEnvironment& session)
+CommandLineWithPlatform::CommandLineWithPlatform(int argc, char** argv,
+                                                 const SessionEnvironment& session)
     : args_(argv, argv + argc) {
   const std::string platform = DefaultPlatform(session, args_);
   if (!platform.empty()) {
@@ -52,7 +54,8 @@ void UseUtf8CharacterLocale() {
   std::string name = std::setlocale(LC_CTYPE, nullptr) ? std::setlocale(LC_CTYPE, nullptr) : "C";
   name = name.substr(0, name.find_first_of(".@"));
   if (name == "POSIX") name = "C";
-  for (const std::string& candidate : {name + ".UTF-8", std::string("C.UTF-8"), std::string("C.utf8")})
+  for (const std::string& candidate :
+       {name + ".UTF-8", std::string("C.UTF-8"), std::string("C.utf8")})
     if (std::setlocale(LC_CTYPE, candidate.c_str())) return;
 }
 

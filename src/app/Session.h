@@ -23,13 +23,14 @@ struct SessionEnvironment {
   std::string qtPlatform;   // QT_QPA_PLATFORM
   std::string sessionType;  // XDG_SESSION_TYPE
   std::string waylandDisplay;
-  std::string x11Display;   // DISPLAY
+  std::string x11Display;  // DISPLAY
 };
 
 SessionEnvironment CurrentSessionEnvironment();
 
 // The platform to ask for, or "" to leave the choice to Qt.
-std::string DefaultPlatform(const SessionEnvironment& session, const std::vector<std::string>& args);
+std::string DefaultPlatform(const SessionEnvironment& session,
+                            const std::vector<std::string>& args);
 
 // The command line with "-platform" and DefaultPlatform appended when it is
 // not empty; the strings live as long as the returned object.

@@ -14,9 +14,9 @@ inline constexpr std::string_view kRedoble = "REDOBLE";            // reset / st
 inline constexpr std::string_view kFallo = "FALLO";                // an operation lost
 inline constexpr std::string_view kAciertoJuego = "ACIERTOJUEGO";  // an operation solved
 inline constexpr std::string_view kPausa = "PAUSA";
-inline constexpr std::string_view kJejeje = "JEJEJE";              // play / resume
-inline constexpr std::string_view kAcerca = "ACERCA";              // about box
-inline constexpr std::string_view kSonidoSi = "SONIDOSI";          // header banner
+inline constexpr std::string_view kJejeje = "JEJEJE";      // play / resume
+inline constexpr std::string_view kAcerca = "ACERCA";      // about box
+inline constexpr std::string_view kSonidoSi = "SONIDOSI";  // header banner
 
 // Every cue that has a recording, in the order the sound player loads them.
 // The about box also asks for "SI" and "NO", which have none: they only

@@ -37,9 +37,7 @@ inline constexpr int kCheckOffsetY = -30;
 
 // The top of the water panel, in playfield coordinates, for a water height:
 // it is anchored to the bottom inside the frame (175 -> 112, 25 -> 262).
-constexpr int WaterTop(int waterHeight) {
-  return kPlayfieldHeight - kPlayfieldFrame - waterHeight;
-}
+constexpr int WaterTop(int waterHeight) { return kPlayfieldHeight - kPlayfieldFrame - waterHeight; }
 
 // The y of the water line the labels are tested against.
 constexpr int WaterLine(int waterHeight) { return kPlayfieldHeight - waterHeight; }

@@ -52,20 +52,29 @@ Operation MakeQuotient(Random& random, int max) {
 
 Operation MakeAnyOperation(Random& random, int max) {
   switch (random.R(4)) {
-    case 0: return MakeSum(random, max);
-    case 1: return MakeDifference(random, max);
-    case 2: return MakeProduct(random, max);
-    default: return MakeQuotient(random, max);
+    case 0:
+      return MakeSum(random, max);
+    case 1:
+      return MakeDifference(random, max);
+    case 2:
+      return MakeProduct(random, max);
+    default:
+      return MakeQuotient(random, max);
   }
 }
 
 Operation MakeOperation(Random& random, int kind, int max) {
   switch (kind) {
-    case kSumKind: return MakeSum(random, max);
-    case kDifferenceKind: return MakeDifference(random, max);
-    case kProductKind: return MakeProduct(random, max);
-    case kQuotientKind: return MakeQuotient(random, max);
-    default: return MakeAnyOperation(random, max);
+    case kSumKind:
+      return MakeSum(random, max);
+    case kDifferenceKind:
+      return MakeDifference(random, max);
+    case kProductKind:
+      return MakeProduct(random, max);
+    case kQuotientKind:
+      return MakeQuotient(random, max);
+    default:
+      return MakeAnyOperation(random, max);
   }
 }
 

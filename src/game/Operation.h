@@ -23,7 +23,13 @@ struct Operation {
 };
 
 // The items of the "Cuentas" radio group.
-enum OperationKind : int { kAnyKind = 0, kSumKind = 1, kDifferenceKind = 2, kProductKind = 3, kQuotientKind = 4 };
+enum OperationKind : int {
+  kAnyKind = 0,
+  kSumKind = 1,
+  kDifferenceKind = 2,
+  kProductKind = 3,
+  kQuotientKind = 4
+};
 
 // max is one of 10, 20, 30, 40 in the game. Other values are kept within
 // 2 .. 46340, so that a quotient can always be found and a product fits in

@@ -11,11 +11,16 @@ namespace game {
 
 std::string_view StateName(State state) {
   switch (state) {
-    case State::Idle: return "Idle";
-    case State::Playing: return "Playing";
-    case State::Paused: return "Paused";
-    case State::Finished: return "Finished";
-    case State::Over: return "Over";
+    case State::Idle:
+      return "Idle";
+    case State::Playing:
+      return "Playing";
+    case State::Paused:
+      return "Paused";
+    case State::Finished:
+      return "Finished";
+    case State::Over:
+      return "Over";
   }
   return "Idle";
 }

@@ -22,9 +22,7 @@ void Playfield::NewOperation(int k) {
   column.tag = operation.result;
 }
 
-void Playfield::NewColumnSpeed(int k) {
-  At(k).speed = DrawColumnSpeed(random_, host_.Level());
-}
+void Playfield::NewColumnSpeed(int k) { At(k).speed = DrawColumnSpeed(random_, host_.Level()); }
 
 bool Playfield::ColumnTick(int k) {
   if (!ValidColumn(k) || !ColumnTimersRun()) return false;

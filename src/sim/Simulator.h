@@ -59,9 +59,9 @@ class Simulator {
     int Level() override { return level; }
     void PlayCue(std::string_view name) override { cues.emplace_back(name); }
 
-    int kind = 0;    // "Todo"
-    int max = 10;    // "10"
-    int level = 1;   // "Normal"
+    int kind = 0;   // "Todo"
+    int max = 10;   // "10"
+    int level = 1;  // "Normal"
     std::vector<std::string> cues;
   };
 

@@ -32,7 +32,10 @@ class BitBtn : public QAbstractButton {
   void SetFontColor(const QColor& colour);
   QColor FontColor() const;
 
-  void SetDefault(bool on) { default_ = on; update(); }
+  void SetDefault(bool on) {
+    default_ = on;
+    update();
+  }
   bool Default() const { return default_; }
   void SetCancel(bool on) { cancel_ = on; }
   bool Cancel() const { return cancel_; }

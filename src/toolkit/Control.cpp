@@ -72,10 +72,10 @@ QRect AlignRect(const QWidget* parent) {
 
 void SetBounds(QWidget* control, int left, int top, int width, int height) {
   const QPoint origin = control->parentWidget() ? ClientOrigin(control->parentWidget()) : QPoint();
-  control->setGeometry(QRect(origin + QPoint(left, top), QSize(std::max(0, width), std::max(0, height))));
+  control->setGeometry(
+      QRect(origin + QPoint(left, top), QSize(std::max(0, width), std::max(0, height))));
   Realign(control);
-  if (AlignOf(control) != Align::None && control->parentWidget())
-    Realign(control->parentWidget());
+  if (AlignOf(control) != Align::None && control->parentWidget()) Realign(control->parentWidget());
 }
 
 QRect Bounds(const QWidget* control) {

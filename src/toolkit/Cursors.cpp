@@ -21,13 +21,26 @@ std::map<int, QCursor>& Table() {
 
 bool IsBuiltIn(int id, Qt::CursorShape& shape) {
   switch (id) {
-    case Cursors::kArrow: shape = Qt::ArrowCursor; return true;
-    case Cursors::kCross: shape = Qt::CrossCursor; return true;
-    case Cursors::kIBeam: shape = Qt::IBeamCursor; return true;
-    case Cursors::kHourGlass: shape = Qt::WaitCursor; return true;
-    case Cursors::kHelp: shape = Qt::WhatsThisCursor; return true;
-    case Cursors::kHandPoint: shape = Qt::PointingHandCursor; return true;
-    default: return false;
+    case Cursors::kArrow:
+      shape = Qt::ArrowCursor;
+      return true;
+    case Cursors::kCross:
+      shape = Qt::CrossCursor;
+      return true;
+    case Cursors::kIBeam:
+      shape = Qt::IBeamCursor;
+      return true;
+    case Cursors::kHourGlass:
+      shape = Qt::WaitCursor;
+      return true;
+    case Cursors::kHelp:
+      shape = Qt::WhatsThisCursor;
+      return true;
+    case Cursors::kHandPoint:
+      shape = Qt::PointingHandCursor;
+      return true;
+    default:
+      return false;
   }
 }
 

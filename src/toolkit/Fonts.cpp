@@ -29,7 +29,8 @@ struct FontConfigCalls {
   static FontConfigCalls Find() noexcept {
     FontConfigCalls fc;
     const auto find = [](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(RTLD_DEFAULT, name));
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(RTLD_DEFAULT, name));
     };
     find(fc.Init, "FcInit");
     find(fc.NameParse, "FcNameParse");

@@ -31,10 +31,14 @@ bool CanPress(const BitBtn* button) { return button && button->isVisible() && bu
 char FallbackCharacter(int key) {
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    default: return 0;
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Backspace:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -122,7 +126,8 @@ void Form::SetModalResult(int result) {
 
 BitBtn* Form::ActiveDefaultButton() const {
   const auto* focused = qobject_cast<BitBtn*>(QApplication::focusWidget());
-  if (focused && focused->window() == this && CanPress(focused)) return const_cast<BitBtn*>(focused);
+  if (focused && focused->window() == this && CanPress(focused))
+    return const_cast<BitBtn*>(focused);
   for (BitBtn* button : findChildren<BitBtn*>())
     if (button->Default() && CanPress(button)) return button;
   return nullptr;
@@ -238,7 +243,8 @@ void Form::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && minimumSize() == maximumSize() &&
       (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-    QMetaObject::invokeMethod(this, [this] { showNormal(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { showNormal(); }, Qt::QueuedConnection);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -246,9 +252,12 @@ void Form::resizeEvent(QResizeEvent* event) {
   if (minimumSize() != maximumSize() || size() == minimumSize() ||
       (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
     return;
-  QMetaObject::invokeMethod(this, [this] {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(minimumSize());
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(minimumSize());
+      },
+      Qt::QueuedConnection);
 }
 
 void Form::hideEvent(QHideEvent* event) {

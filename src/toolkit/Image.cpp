@@ -44,7 +44,8 @@ void Image::AdjustSize() {
 void Image::UpdateOpaque() {
   const QSize picture = LogicalSize(picture_);
   const bool covers = stretch_ || (picture.width() >= width() && picture.height() >= height());
-  setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel() && covers);
+  setAttribute(Qt::WA_OpaquePaintEvent,
+               !picture_.isNull() && !picture_.hasAlphaChannel() && covers);
 }
 
 bool Image::event(QEvent* event) {

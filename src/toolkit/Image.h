@@ -25,7 +25,7 @@ class Image : public MouseControl {
   void SetPicture(const QPixmap& picture);
   void SetPicture(const QImage& picture);
   const QPixmap& Picture() const { return picture_; }
-  int PictureWidth() const;   // logical pixels, 0 without a picture
+  int PictureWidth() const;  // logical pixels, 0 without a picture
   int PictureHeight() const;
 
   void SetStretch(bool stretch);

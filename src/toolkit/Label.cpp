@@ -59,9 +59,15 @@ void Label::SetWordWrap(bool wrap) {
 int Label::TextFlags() const {
   int flags = Qt::AlignTop;
   switch (alignment_) {
-    case TextAlign::Left: flags |= Qt::AlignLeft; break;
-    case TextAlign::Center: flags |= Qt::AlignHCenter; break;
-    case TextAlign::Right: flags |= Qt::AlignRight; break;
+    case TextAlign::Left:
+      flags |= Qt::AlignLeft;
+      break;
+    case TextAlign::Center:
+      flags |= Qt::AlignHCenter;
+      break;
+    case TextAlign::Right:
+      flags |= Qt::AlignRight;
+      break;
   }
   if (wordWrap_) flags |= Qt::TextWordWrap;
   return flags | Qt::TextExpandTabs;
@@ -96,7 +102,8 @@ void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!transparent_) painter.fillRect(rect(), Color());
   painter.setFont(font());
-  painter.setPen(isEnabled() ? FontColor() : palette().color(QPalette::Disabled, QPalette::WindowText));
+  painter.setPen(isEnabled() ? FontColor()
+                             : palette().color(QPalette::Disabled, QPalette::WindowText));
   painter.drawText(rect(), TextFlags(), caption_);
 }
 

@@ -47,8 +47,6 @@ QPixmap TransparentGlyph(const QPixmap& picture) {
   return glyph;
 }
 
-QSize LogicalSize(const QPixmap& picture) {
-  return picture.deviceIndependentSize().toSize();
-}
+QSize LogicalSize(const QPixmap& picture) { return picture.deviceIndependentSize().toSize(); }
 
 }  // namespace toolkit

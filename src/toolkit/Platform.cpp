@@ -12,12 +12,15 @@ namespace toolkit {
 
 namespace {
 
-bool NativeWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool NativeWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 // An X server inside a Wayland session is XWayland: the session says so, or
 // the compositor's socket is there for its clients.
 bool XWaylandSession() {
-  return qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  return qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 }  // namespace

@@ -118,8 +118,8 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   painter.fillRect(captionRect, background);
   painter.setFont(font());
   painter.setPen(isEnabled() ? palette().color(QPalette::WindowText) : classic::kShadow);
-  painter.drawText(captionRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   caption_);
+  painter.drawText(captionRect.adjusted(1, 0, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
 
 }  // namespace toolkit

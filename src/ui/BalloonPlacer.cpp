@@ -37,10 +37,14 @@ void TBalloonPlacer::Place(THintDirection preferred, const QPoint& pointer) {
   preferred_ = preferred;
   entered_ = 0;
   switch (preferred) {
-    case hdUpRight: return PlaceUpRight(pointer);
-    case hdUpLeft: return PlaceUpLeft(pointer);
-    case hdDownRight: return PlaceDownRight(pointer);
-    case hdDownLeft: return PlaceDownLeft(pointer);
+    case hdUpRight:
+      return PlaceUpRight(pointer);
+    case hdUpLeft:
+      return PlaceUpLeft(pointer);
+    case hdDownRight:
+      return PlaceDownRight(pointer);
+    case hdDownLeft:
+      return PlaceDownLeft(pointer);
   }
   PlaceUpRight(pointer);  // a value outside the enumeration
 }
@@ -91,8 +95,8 @@ void TBalloonPlacer::PlaceWithoutFit(const QPoint& p) {
   const bool upFits = Y - 5 - hU >= 0, downFits = Y + 15 + hD <= SH;
   const bool right = TakeFirstSide(preferred_ == hdUpRight || preferred_ == hdDownRight, rightFits,
                                    leftFits, X + W - SW, W - 16 - X);
-  const bool up = TakeFirstSide(IsUpDirection(preferred_), upFits, downFits, hU + 5 - Y,
-                                Y + 15 + hD - SH);
+  const bool up =
+      TakeFirstSide(IsUpDirection(preferred_), upFits, downFits, hU + 5 - Y, Y + 15 + hD - SH);
   ChosenDirection = DirectionOf(up, right);
   int x = right ? X : X + 6 - w;
   int y = up ? Y - 5 - hU : Y + 15;

@@ -53,7 +53,8 @@ const QString kVersion = QStringLiteral("v" CALCULO_VERSION);
 
 void RealSleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-Label* NewLabel(QWidget* parent, const QString& caption, std::uint32_t fontColour, bool transparent) {
+Label* NewLabel(QWidget* parent, const QString& caption, std::uint32_t fontColour,
+                bool transparent) {
   auto* label = new Label(parent);
   label->SetTransparent(transparent);
   label->SetFontColor(Bgr(fontColour));
@@ -92,7 +93,9 @@ Image* NewPicture(QWidget* parent, const QString& file, const QRect& bounds) {
 }  // namespace
 
 TFAcerca::TFAcerca(CuePlayer playCue, Sleeper sleep, QWidget* parent)
-    : Form(parent), playCue_(std::move(playCue)), sleep_(sleep ? std::move(sleep) : Sleeper(RealSleep)) {
+    : Form(parent),
+      playCue_(std::move(playCue)),
+      sleep_(sleep ? std::move(sleep) : Sleeper(RealSleep)) {
   SetBorder(Border::None);
   // A borderless dialog: no task-bar entry of its own.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -128,7 +131,8 @@ void TFAcerca::MakeBackground() {
 
 void TFAcerca::MakeTexts() {
   Titulo = NewLabel(Panel1, QStringLiteral(u"Cálculo mental"), kYellow, true);
-  Titulo->setFont(toolkit::MakeFont(QStringLiteral("MS Serif"), 32, toolkit::kBold | toolkit::kItalic));
+  Titulo->setFont(
+      toolkit::MakeFont(QStringLiteral("MS Serif"), 32, toolkit::kBold | toolkit::kItalic));
   Titulo->SetWordWrap(true);
   PlaceFixed(Titulo, QRect(24, 48, 353, 89), TextAlign::Center);
   Marquesina = NewLabel(Panel1, kMarqueeStart, kLime, true);
@@ -255,12 +259,14 @@ void TFAcerca::PanelBotonMouseMove() { Boton->SetPicture(ImgSin->Picture()); }
 // Strictly inside (column 0 and row 0 count as outside) the link lights up and
 // takes the capture, so that it also hears the move that takes the pointer out.
 void TFAcerca::LabelMiWebMouseMove(Label* sender, QPoint pos) {
-  const bool inside = pos.x() > 0 && pos.x() < sender->width() && pos.y() > 0 && pos.y() < sender->height();
+  const bool inside =
+      pos.x() > 0 && pos.x() < sender->width() && pos.y() > 0 && pos.y() < sender->height();
   if (inside) {
     if (QWidget::mouseGrabber() != sender) sender->grabMouse();
     sender->SetFontColor(Bgr(kWhite));
   } else {
-    if (QWidget* holder = QWidget::mouseGrabber(); holder && isAncestorOf(holder)) holder->releaseMouse();
+    if (QWidget* holder = QWidget::mouseGrabber(); holder && isAncestorOf(holder))
+      holder->releaseMouse();
     sender->SetFontColor(Bgr(kRed));
   }
 }
@@ -285,7 +291,8 @@ void TFAcerca::LabelMiWebClick() {
 void TFAcerca::LabelCorreoClick(Label* sender) {
   playCue_(kCueSi);
   // QUrl keeps the scheme in lower case, so the desktop's mailto handler takes it.
-  QDesktopServices::openUrl(QUrl(QStringLiteral("Mailto:") + sender->Caption() + QStringLiteral("?Subject=Pasitel")));
+  QDesktopServices::openUrl(
+      QUrl(QStringLiteral("Mailto:") + sender->Caption() + QStringLiteral("?Subject=Pasitel")));
   sender->SetFontColor(Bgr(kRed));
 }
 
@@ -312,7 +319,8 @@ void TFAcerca::showEvent(QShowEvent* event) {
 
 void TFAcerca::hideEvent(QHideEvent* event) {
   // A hidden window must not keep the pointer to itself.
-  if (QWidget* holder = QWidget::mouseGrabber(); holder && isAncestorOf(holder)) holder->releaseMouse();
+  if (QWidget* holder = QWidget::mouseGrabber(); holder && isAncestorOf(holder))
+    holder->releaseMouse();
   Form::hideEvent(event);
 }
 

@@ -27,15 +27,24 @@ toolkit::HintApplication& App() { return toolkit::HintApplication::Instance(); }
 QColor SystemColor(unsigned index) {
   const QPalette palette = QGuiApplication::palette();
   switch (index) {
-    case 5: return palette.color(QPalette::Base);
-    case 8: return palette.color(QPalette::Text);
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);
-    case 18: return palette.color(QPalette::ButtonText);
-    case 23: return palette.color(QPalette::ToolTipText);
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);  // 1, the desktop, among others
+    case 5:
+      return palette.color(QPalette::Base);
+    case 8:
+      return palette.color(QPalette::Text);
+    case 13:
+      return palette.color(QPalette::Highlight);
+    case 14:
+      return palette.color(QPalette::HighlightedText);
+    case 15:
+      return palette.color(QPalette::Button);
+    case 18:
+      return palette.color(QPalette::ButtonText);
+    case 23:
+      return palette.color(QPalette::ToolTipText);
+    case 24:
+      return palette.color(QPalette::ToolTipBase);
+    default:
+      return palette.color(QPalette::Window);  // 1, the desktop, among others
   }
 }
 
@@ -84,10 +93,12 @@ struct TBalloonShape {
     return QRectF(10, top, W - 10, bottom - top);
   }
   QRect RightStrip() const {
-    return up ? QRect(QPoint(W - 14, 8), QPoint(W, H - 14)) : QRect(QPoint(W - 14, 23), QPoint(W, H - 8));
+    return up ? QRect(QPoint(W - 14, 8), QPoint(W, H - 14))
+              : QRect(QPoint(W - 14, 23), QPoint(W, H - 8));
   }
   QRect BottomStrip() const {
-    return up ? QRect(QPoint(10, H - 14), QPoint(W, H - 9)) : QRect(QPoint(10, H - 8), QPoint(W, H - 2));
+    return up ? QRect(QPoint(10, H - 14), QPoint(W, H - 9))
+              : QRect(QPoint(10, H - 8), QPoint(W, H - 2));
   }
 };
 
@@ -144,7 +155,8 @@ void DrawBody(QPainter& painter, const TBalloonShape& s, const QColor& color) {
   painter.setBrush(color);
   // A stroked Qt rectangle covers one pixel more than its size: this outline runs
   // along the last pixels inside the body's exclusive right and bottom edges.
-  painter.drawRoundedRect(QRect(0, s.BodyTop(), s.W - 7, s.BodyBottom() - s.BodyTop() - 1), 4.5, 4.5);
+  painter.drawRoundedRect(QRect(0, s.BodyTop(), s.W - 7, s.BodyBottom() - s.BodyTop() - 1), 4.5,
+                          4.5);
 }
 
 void DrawTail(QPainter& painter, const TBalloonShape& s, const QColor& color) {
@@ -252,10 +264,12 @@ void TNewHint::ChooseDirection(const QRect& rect) {
   // window, the 10 pixels that a balloon to the right may overhang included.
   if (!toolkit::WindowPositionsKnown()) area.setWidth(std::max(0, area.width() - 10));
 
-  const THintDirection saved = settings_ ? settings_->HintDirection() : TOlaHint::kDefaultHintDirection;
+  const THintDirection saved =
+      settings_ ? settings_->HintDirection() : TOlaHint::kDefaultHintDirection;
   if (settings_ && settings_->OnSelectHintDirection()) {
     THintDirection direction = saved;
-    const TOnSelectHintDirection handler = settings_->OnSelectHintDirection();  // may replace itself
+    const TOnSelectHintDirection handler =
+        settings_->OnSelectHintDirection();  // may replace itself
     handler(control, direction);
     if (settings_) settings_->SetHintDirection(direction);
   }
@@ -288,9 +302,10 @@ void TNewHint::CaptureBeneath(QScreen* screen) {
   const QRect onScreen = geometry().intersected(screen->geometry());
   // Where the capture cannot be trusted, or comes back as nothing but black,
   // the compositor draws what lies beneath instead.
-  const QPixmap shot = onScreen.isEmpty() || !toolkit::ScreenCaptureTrusted()
-                           ? QPixmap()
-                           : CaptureScreen(screen, onScreen.translated(-screen->geometry().topLeft()));
+  const QPixmap shot =
+      onScreen.isEmpty() || !toolkit::ScreenCaptureTrusted()
+          ? QPixmap()
+          : CaptureScreen(screen, onScreen.translated(-screen->geometry().topLeft()));
   showsCapture_ = !toolkit::CaptureLooksRefused(shot.toImage());
   if (!showsCapture_) {
     UseTranslucentBackground();

@@ -30,7 +30,6 @@ using TColor = std::uint32_t;
 inline constexpr TColor kDesktopColor = 0x80000001;
 QColor ColorFromTColor(TColor color);
 
-
 // A font as the balloon draws its text: the face and the colour of the text.
 struct THintFont {
   QFont Font;
@@ -101,7 +100,6 @@ class TOlaHint : public QObject {
   int FHintPauseTime = kDefaultHintPauseTime;
   TOnSelectHintDirection FOnSelectHintDirection;
 };
-
 
 // The application's hint window once TOlaHint is installed: a speech balloon drawn
 // over a capture of the screen beneath it, so that the rectangular window shows only

@@ -89,10 +89,10 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   toolkit::Label* Label3 = nullptr;
   toolkit::Label* Label4 = nullptr;
   toolkit::Label* Label5 = nullptr;
-  toolkit::Image* imgCheck = nullptr;  // hidden template of the check marks
-  toolkit::Panel* PanelAgua = nullptr;  // the water
-  toolkit::Panel* Panel2 = nullptr;     // its body
-  toolkit::Panel* Panel3 = nullptr;     // its surface strip
+  toolkit::Image* imgCheck = nullptr;           // hidden template of the check marks
+  toolkit::Panel* PanelAgua = nullptr;          // the water
+  toolkit::Panel* Panel2 = nullptr;             // its body
+  toolkit::Panel* Panel3 = nullptr;             // its surface strip
   toolkit::Image* ImgJuegoTerminado = nullptr;  // in Panel2, hidden
   toolkit::Image* imgcenefa = nullptr;          // the wave strip, in Panel3
 

@@ -27,8 +27,8 @@ namespace calculo {
 
 namespace {
 
-using toolkit::Bgr;
 using toolkit::BevelCut;
+using toolkit::Bgr;
 using toolkit::MakeFont;
 using toolkit::SetBounds;
 
@@ -144,15 +144,18 @@ void TFJuegoAgua::BuildBackground() {
   toolkit::SetAlign(PaintBox1, toolkit::Align::Client);
   PaintBox1->OnPaint = [this](QPainter& canvas) { PaintBox1Paint(canvas); };
 
-  Label8 = MakeLabel(this, "Label8", QRect(0, 64, kClientWidth, 25), Size::Fixed,
-                     QStringLiteral("Escribe el resultado de cada operación antes de que llegue abajo"),
-                     MakeFont(kComic, -19), kNavy);
+  Label8 =
+      MakeLabel(this, "Label8", QRect(0, 64, kClientWidth, 25), Size::Fixed,
+                QStringLiteral("Escribe el resultado de cada operación antes de que llegue abajo"),
+                MakeFont(kComic, -19), kNavy);
   Label8->SetAlignment(toolkit::TextAlign::Center);
   Label8->SetTransparent(true);
 
-  ImageMarmol = MakeImage(this, "ImageMarmol", QRect(16, 312, 41, 33), QStringLiteral("marmol.png"));
+  ImageMarmol =
+      MakeImage(this, "ImageMarmol", QRect(16, 312, 41, 33), QStringLiteral("marmol.png"));
 
-  ImgCabecera = MakeImage(this, "ImgCabecera", QRect(64, 8, 481, 59), QStringLiteral("cabecera.png"));
+  ImgCabecera =
+      MakeImage(this, "ImgCabecera", QRect(64, 8, 481, 59), QStringLiteral("cabecera.png"));
   ImgCabecera->SetStretch(true);
   toolkit::SetHint(ImgCabecera, QStringLiteral("Visita nuestro sitio WEB"));
   toolkit::SetShowHint(ImgCabecera, true);
@@ -181,7 +184,8 @@ void TFJuegoAgua::BuildPlayfield() {
     label->SetTransparent(true);
     *columns[k] = label;
   }
-  imgCheck = MakeImage(PanelJuego, "imgCheck", QRect(32, 40, 100, 100), QStringLiteral("check.png"));
+  imgCheck =
+      MakeImage(PanelJuego, "imgCheck", QRect(32, 40, 100, 100), QStringLiteral("check.png"));
   imgCheck->SetAutoSize(true);
   imgCheck->hide();
   BuildWater();
@@ -234,14 +238,14 @@ void TFJuegoAgua::BuildControlPanel() {
   SpeedBtnPlay = MakeSpeedButton(Panel1, "SpeedBtnPlay", QRect(16, 56, 49, 33),
                                  QStringLiteral("play.png"), QStringLiteral("Play"));
 
-  BtnComenzar = MakeButton(Panel1, "BtnComenzar", QRect(8, 16, 129, 33),
-                           QStringLiteral("Comenzar (ENTER)"));
+  BtnComenzar =
+      MakeButton(Panel1, "BtnComenzar", QRect(8, 16, 129, 33), QStringLiteral("Comenzar (ENTER)"));
   BtnComenzar->setFont(MakeFont(kComic, -12));
   BtnComenzar->SetFontColor(Bgr(kNavy));
   BtnComenzar->SetDefault(true);
 
-  BtnTerminar = MakeButton(Panel1, "BtnTerminar", QRect(8, 16, 129, 33),
-                           QStringLiteral("Terminar partida"));
+  BtnTerminar =
+      MakeButton(Panel1, "BtnTerminar", QRect(8, 16, 129, 33), QStringLiteral("Terminar partida"));
   BtnTerminar->setFont(MakeFont(kComic, -13));
   BtnTerminar->SetFontColor(Bgr(kNavy));
   BtnTerminar->SetCancel(true);
@@ -251,8 +255,8 @@ void TFJuegoAgua::BuildControlPanel() {
   PanelConLetras = MakePanel(Panel1, "PanelConLetras", QRect(160, 24, 410, 65));
   BuildSettings();
 
-  BitBtnAcerca = MakeButton(Panel1, "BitBtnAcerca", QRect(8, 56, 129, 33),
-                            QStringLiteral("Acerca de..."));
+  BitBtnAcerca =
+      MakeButton(Panel1, "BitBtnAcerca", QRect(8, 56, 129, 33), QStringLiteral("Acerca de..."));
   BitBtnAcerca->SetGlyph(toolkit::LoadPicture(QStringLiteral("casa.png")));
   BitBtnAcerca->SetSpacing(12);
   toolkit::SetHint(BitBtnAcerca, QStringLiteral("Autor, web..."));
@@ -260,21 +264,19 @@ void TFJuegoAgua::BuildControlPanel() {
 }
 
 void TFJuegoAgua::BuildSettings() {
-  RadioGroupCuenta = MakeRadioGroup(PanelConLetras, "RadioGroupCuenta", QRect(0, 32, 233, 33),
-                                    QStringLiteral("Cuentas "),
-                                    {QStringLiteral("Todo"), QStringLiteral("Sum."),
-                                     QStringLiteral("Rest."), QStringLiteral("Mult."),
-                                     QStringLiteral("Div.")},
-                                    0);
+  RadioGroupCuenta = MakeRadioGroup(
+      PanelConLetras, "RadioGroupCuenta", QRect(0, 32, 233, 33), QStringLiteral("Cuentas "),
+      {QStringLiteral("Todo"), QStringLiteral("Sum."), QStringLiteral("Rest."),
+       QStringLiteral("Mult."), QStringLiteral("Div.")},
+      0);
   RadioGroupModalidad = MakeRadioGroup(
       PanelConLetras, "RadioGroupModalidad", QRect(0, 0, 233, 33),
       QStringLiteral("Niveles del juego "),
       {QStringLiteral("Novato"), QStringLiteral("Normal"), QStringLiteral("Experto")}, 1);
-  RadioGroupMax = MakeRadioGroup(PanelConLetras, "RadioGroupMax", QRect(240, 32, 169, 33),
-                                 QStringLiteral("Valores máximos (operandos)"),
-                                 {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
-                                  QStringLiteral("40")},
-                                 0);
+  RadioGroupMax = MakeRadioGroup(
+      PanelConLetras, "RadioGroupMax", QRect(240, 32, 169, 33),
+      QStringLiteral("Valores máximos (operandos)"),
+      {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40")}, 0);
 }
 
 void TFJuegoAgua::BuildTimers() {
@@ -284,8 +286,8 @@ void TFJuegoAgua::BuildTimers() {
     int intervalMs;
   };
   const TimerDef timers[]{
-      {&Timer1, "Timer1", 350},  {&Timer2, "Timer2", 300},     {&Timer3, "Timer3", 360},
-      {&Timer4, "Timer4", 330},  {&Timer5, "Timer5", 350},     {&TimerAgua, "TimerAgua", 50},
+      {&Timer1, "Timer1", 350},         {&Timer2, "Timer2", 300}, {&Timer3, "Timer3", 360},
+      {&Timer4, "Timer4", 330},         {&Timer5, "Timer5", 350}, {&TimerAgua, "TimerAgua", 50},
       {&TimerCheck, "TimerCheck", 500},
   };
   for (const TimerDef& t : timers) {

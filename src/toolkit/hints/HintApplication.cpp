@@ -146,8 +146,7 @@ void HintApplication::ExpireShowPause() {
   showTimer_->stop();
   if (!hintControl_ || !hintWindow_) return;
   const QString text = HintTextOf(hintControl_);
-  if (!hintControl_->isVisible() || !ShowsOwnHint(hintControl_) ||
-      text.isEmpty()) {
+  if (!hintControl_->isVisible() || !ShowsOwnHint(hintControl_) || text.isEmpty()) {
     CancelHint();
     return;
   }
@@ -188,14 +187,14 @@ bool HintApplication::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove: {
       const auto* move = static_cast<QMouseEvent*>(event);
-      PointerOver(WidgetUnder(widget, move->position().toPoint(),
-                              move->globalPosition().toPoint()));
+      PointerOver(
+          WidgetUnder(widget, move->position().toPoint(), move->globalPosition().toPoint()));
       break;
     }
     case QEvent::Enter:
       if (const auto* enter = dynamic_cast<QEnterEvent*>(event))
-        PointerOver(WidgetUnder(widget, enter->position().toPoint(),
-                                enter->globalPosition().toPoint()));
+        PointerOver(
+            WidgetUnder(widget, enter->position().toPoint(), enter->globalPosition().toPoint()));
       break;
     case QEvent::Leave:
       // Moves inside a window bring an Enter or a move for the new control; only

@@ -16,8 +16,6 @@ class QTimer;
 
 namespace toolkit {
 
-
-
 // The application's hint handling, one for the whole program. It decides when a
 // hint shows and hides and hands the drawing to the live hint window, an instance
 // of the installed hint-window class.

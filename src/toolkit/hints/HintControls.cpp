@@ -38,8 +38,7 @@ QString HintTextOf(const QWidget* control) {
 
 bool UsesGameHints(const QWidget* widget) {
   for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-    if (w->property(kFlagProperty).isValid() || w->property(kTextProperty).isValid())
-      return true;
+    if (w->property(kFlagProperty).isValid() || w->property(kTextProperty).isValid()) return true;
     if (w->isWindow()) break;
   }
   return false;
