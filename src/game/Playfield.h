@@ -91,7 +91,8 @@ class Playfield {
   bool AnswerHit() const { return answerHit_; }
   // Over the whole playfield once the game is over.
   int WaterHeight() const { return waterHeight_; }
-  int WaterPanelTop() const { return WaterTop(waterHeight_); }
+  // Where the water begins, from the playfield's top.
+  int WaterTop() const { return game::WaterTop(waterHeight_); }
   const std::string& SolvedText() const { return solved_; }
   const std::string& LostText() const { return lost_; }
 

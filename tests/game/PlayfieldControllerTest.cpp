@@ -31,7 +31,7 @@ TEST(PlayfieldController, CreationLeavesTheLayoutsState) {
     EXPECT_FALSE(f.Col(k).check.visible);
   }
   EXPECT_EQ(f.WaterHeight(), 175);
-  EXPECT_EQ(f.WaterPanelTop(), 112);
+  EXPECT_EQ(f.WaterTop(), 112);
   EXPECT_EQ(f.SolvedText(), "0");
   EXPECT_EQ(f.LostText(), "0");
   EXPECT_EQ(f.FallStep(), 1);

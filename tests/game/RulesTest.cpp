@@ -79,7 +79,7 @@ TEST(Rules, CountersStepTheirDecimalText) {
   EXPECT_EQ(game::ReadCounter("12x"), 0);
 }
 
-TEST(Geometry, WaterPanelTopIsAnchoredInsideTheFrame) {
+TEST(Geometry, WaterTopIsAnchoredInsideTheFrame) {
   EXPECT_EQ(game::WaterTop(game::kLayoutWaterHeight), 112);
   EXPECT_EQ(game::WaterTop(game::kResetWaterHeight), 262);
   EXPECT_EQ(game::WaterTop(game::kGameOverWaterHeight), -16);
