@@ -142,7 +142,16 @@ BitBtn* Form::ActiveCancelButton() const {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose) {
     watched->removeEventFilter(this);
-    CentreWithFrame();
+    // Once the first paint, which this exposure starts, and what it queued
+    // have run: asking for the frame waits on the X server, and the window
+    // should be on the screen first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QMetaObject::invokeMethod(
+              this, [this] { CentreWithFrame(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     return false;
   }
   // A key press that a control ignores is passed to its parents as the same
