@@ -24,7 +24,8 @@ if [ -z "${CALCULO_MEASURE_INNER:-}" ]; then
     BUILD=$(realpath -m "${1:-$ROOT/build-perf}")
     if [ -z "${NO_BUILD:-}" ]; then
         [ -f "$BUILD/CMakeCache.txt" ] ||
-            cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+            cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+                  -DCALCULO_BENCHMARKS=ON
         cmake --build "$BUILD" -j2 --target calculo bench-calculo-instrumented \
             bench-reference-window bench-exec-timed bench-ui
     fi

@@ -2,8 +2,6 @@
 
 #include "CueBank.h"
 
-#include "game/Cues.h"
-
 #include <QResource>
 #include <QString>
 
@@ -11,6 +9,8 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+
+#include "game/Cues.h"
 
 namespace calculo {
 namespace {
