@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "toolkit/BitBtn.h"
@@ -142,16 +143,11 @@ BitBtn* Form::ActiveCancelButton() const {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose) {
     watched->removeEventFilter(this);
-    // Once the first paint, which this exposure starts, and what it queued
-    // have run: asking for the frame waits on the X server, and the window
-    // should be on the screen first.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          QMetaObject::invokeMethod(
-              this, [this] { CentreWithFrame(); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    CentreWithFrame();
+    // A window manager may tell the frame's size a little after the window
+    // first shows; until then there is nothing to centre with.
+    for (const int ms : {50, 200, 500, 1000})
+      QTimer::singleShot(ms, this, [this] { CentreWithFrame(); });
     return false;
   }
   // A key press that a control ignores is passed to its parents as the same
