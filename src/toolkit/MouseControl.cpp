@@ -20,15 +20,31 @@ bool MouseControl::event(QEvent* event) {
 }
 
 void MouseControl::mousePressEvent(QMouseEvent* event) {
+  const bool wasHeld = HeldInside();
   click_.Press(event);
+  if (event->button() == Qt::LeftButton) inside_ = true;
+  if (HeldInside() != wasHeld) HeldChanged();
   emit mousePressed(event);
 }
 
-void MouseControl::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event); }
+void MouseControl::mouseMoveEvent(QMouseEvent* event) {
+  const bool inside = rect().contains(event->position().toPoint());
+  if (Held() && inside != inside_) {
+    inside_ = inside;
+    HeldChanged();
+  }
+  emit mouseMoved(event);
+}
 
 void MouseControl::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasHeld = Held();
+  const bool click = click_.Release(this, event);
+  if (wasHeld && !Held()) HeldChanged();
   // The click comes before the release, as the game's link labels expect.
-  if (click_.Release(this, event)) emit clicked();
+  if (click) {
+    Clicking();
+    emit clicked();
+  }
   emit mouseReleased(event);
 }
 

@@ -2,7 +2,6 @@
 
 #include "toolkit/SpeedButton.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "toolkit/Bevel.h"
@@ -18,11 +17,6 @@ SpeedButton::SpeedButton(QWidget* parent) : MouseControl(parent, Kind::Graphic) 
 
 void SpeedButton::SetGlyph(const QPixmap& picture) {
   glyph_ = TransparentGlyph(picture);
-  update();
-}
-
-void SpeedButton::SetCaption(const QString& caption) {
-  caption_ = caption;
   update();
 }
 
@@ -57,12 +51,14 @@ void SpeedButton::RaiseOthersInGroup() {
 
 void SpeedButton::Click() { emit clicked(); }
 
-bool SpeedButton::DrawnDown() const { return down_ || (tracking_ && pointerInside_); }
+void SpeedButton::Clicking() {
+  if (group_ != 0) SetDown(!down_);
+}
 
 void SpeedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QRect r = rect();
-  const bool sunk = DrawnDown();
+  const bool sunk = down_ || HeldInside();
   if (sunk) {
     Frame3D(painter, r, classic::kShadow, classic::kHighlight, 1);
     Frame3D(painter, r, classic::kDarkShadow, classic::kLight, 1);
@@ -71,42 +67,14 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   }
   // A button that stays down shows the classic checkered face.
   painter.fillRect(r, classic::kFace);
-  if (down_ && !tracking_) painter.fillRect(r, QBrush(classic::kHighlight, Qt::Dense4Pattern));
+  if (down_ && !Held()) painter.fillRect(r, QBrush(classic::kHighlight, Qt::Dense4Pattern));
   QRect face = r;
   if (sunk) face.translate(1, 1);
   if (!glyph_.isNull()) {
     const QSize g = LogicalSize(glyph_);
     painter.drawPixmap(face.left() + (face.width() - g.width()) / 2,
                        face.top() + (face.height() - g.height()) / 2, glyph_);
-  } else if (!caption_.isEmpty()) {
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, caption_);
   }
-}
-
-void SpeedButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  tracking_ = true;
-  pointerInside_ = true;
-  update();
-}
-
-void SpeedButton::mouseMoveEvent(QMouseEvent* event) {
-  if (!tracking_) return;
-  const bool inside = rect().contains(event->position().toPoint());
-  if (inside != pointerInside_) {
-    pointerInside_ = inside;
-    update();
-  }
-}
-
-void SpeedButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !tracking_) return;
-  tracking_ = false;
-  const bool click = rect().contains(event->position().toPoint());
-  if (click && group_ != 0) SetDown(!down_);
-  update();
-  if (click) emit clicked();
 }
 
 }  // namespace toolkit

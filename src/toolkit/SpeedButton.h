@@ -23,11 +23,6 @@ class SpeedButton : public MouseControl {
  public:
   explicit SpeedButton(QWidget* parent = nullptr);
 
-  void SetGlyph(const QPixmap& picture);
-  const QPixmap& Glyph() const { return glyph_; }
-  void SetCaption(const QString& caption);
-  QString Caption() const { return caption_; }
-
   void SetGroupIndex(int group);
   int GroupIndex() const { return group_; }
   void SetAllowAllUp(bool allow) { allowAllUp_ = allow; }
@@ -40,23 +35,21 @@ class SpeedButton : public MouseControl {
   // Emits `clicked` as a mouse click would, without changing Down.
   void Click();
 
+  void SetGlyph(const QPixmap& picture);
+  const QPixmap& Glyph() const { return glyph_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void HeldChanged() override { update(); }
+  void Clicking() override;
 
  private:
   void RaiseOthersInGroup();
-  bool DrawnDown() const;
 
   QPixmap glyph_;
-  QString caption_;
   int group_ = 0;
   bool allowAllUp_ = false;
   bool down_ = false;
-  bool tracking_ = false;  // left button went down on us and is still held
-  bool pointerInside_ = false;
 };
 
 }  // namespace toolkit

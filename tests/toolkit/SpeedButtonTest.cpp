@@ -124,3 +124,22 @@ TEST_F(SpeedButtons, DownButtonIsDrawnCheckeredAndSunken) {
   EXPECT_NE(down.pixelColor(10, 10), down.pixelColor(11, 10));
   EXPECT_EQ(down.pixelColor(10, 10), down.pixelColor(11, 11));
 }
+
+TEST_F(SpeedButtons, AHeldButtonIsSunkOnlyWhileThePointerIsOverIt) {
+  auto topEdge = [this] { return buttons[1]->grab().toImage().pixelColor(5, 0); };
+  const QColor raised(255, 255, 255), sunk(128, 128, 128);
+  QTest::mousePress(buttons[1], Qt::LeftButton, {}, QPoint(20, 15));
+  EXPECT_EQ(topEdge(), sunk);
+  QTest::mouseMove(buttons[1], QPoint(200, 15));
+  EXPECT_EQ(topEdge(), raised);
+  QTest::mouseMove(buttons[1], QPoint(25, 15));
+  EXPECT_EQ(topEdge(), sunk);
+  // Held down, the face is plain; released, the button stays down, checkered.
+  const QImage held = buttons[1]->grab().toImage();
+  EXPECT_EQ(held.pixelColor(10, 10), held.pixelColor(11, 10));
+  QTest::mouseRelease(buttons[1], Qt::LeftButton, {}, QPoint(25, 15));
+  EXPECT_EQ(clicks[1], 1);
+  EXPECT_TRUE(buttons[1]->Down());
+  const QImage down = buttons[1]->grab().toImage();
+  EXPECT_NE(down.pixelColor(10, 10), down.pixelColor(11, 10));
+}
