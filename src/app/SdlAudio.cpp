@@ -28,21 +28,17 @@ std::optional<SdlAudio> LoadSdlAudio(const char* library) noexcept {
   void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return std::nullopt;
   SdlAudio sdl;
-  const bool complete = Find(handle, "SDL_SetHint", sdl.SetHint) &&
-                        Find(handle, "SDL_InitSubSystem", sdl.InitSubSystem) &&
-                        Find(handle, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
-                        Find(handle, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
-                        Find(handle, "SDL_CloseAudioDevice", sdl.CloseAudioDevice) &&
-                        Find(handle, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
-                        Find(handle, "SDL_LockAudioDevice", sdl.LockAudioDevice) &&
-                        Find(handle, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice) &&
-                        Find(handle, "SDL_RWFromConstMem", sdl.RWFromConstMem) &&
-                        Find(handle, "SDL_LoadWAV_RW", sdl.LoadWAV_RW) &&
-                        Find(handle, "SDL_FreeWAV", sdl.FreeWAV) &&
-                        Find(handle, "SDL_BuildAudioCVT", sdl.BuildAudioCVT) &&
-                        Find(handle, "SDL_ConvertAudio", sdl.ConvertAudio) &&
-                        Find(handle, "SDL_GetError", sdl.GetError);
-  Find(handle, "SDL_TLSCleanup", sdl.TLSCleanup);  // may be missing: see the header
+  // Each function is found under its own name with SDL's prefix.
+#define CALCULO_FIND_SDL(function) Find(handle, "SDL_" #function, sdl.function)
+  const bool complete = CALCULO_FIND_SDL(SetHint) && CALCULO_FIND_SDL(InitSubSystem) &&
+                        CALCULO_FIND_SDL(QuitSubSystem) && CALCULO_FIND_SDL(OpenAudioDevice) &&
+                        CALCULO_FIND_SDL(CloseAudioDevice) && CALCULO_FIND_SDL(PauseAudioDevice) &&
+                        CALCULO_FIND_SDL(LockAudioDevice) && CALCULO_FIND_SDL(UnlockAudioDevice) &&
+                        CALCULO_FIND_SDL(RWFromConstMem) && CALCULO_FIND_SDL(LoadWAV_RW) &&
+                        CALCULO_FIND_SDL(FreeWAV) && CALCULO_FIND_SDL(BuildAudioCVT) &&
+                        CALCULO_FIND_SDL(ConvertAudio) && CALCULO_FIND_SDL(GetError);
+  CALCULO_FIND_SDL(TLSCleanup);  // may be missing: see the header
+#undef CALCULO_FIND_SDL
   // An incomplete library is of no use; a complete one is never closed (see
   // the header), so this handle's reference simply stays.
   if (!complete) {

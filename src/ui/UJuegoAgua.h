@@ -112,13 +112,13 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   toolkit::RadioGroup* RadioGroupMax = nullptr;        // largest operand, read as a number
 
   // The timers, all disabled at first.
-  toolkit::Timer* Timer1 = nullptr;
-  toolkit::Timer* Timer2 = nullptr;
-  toolkit::Timer* Timer3 = nullptr;
-  toolkit::Timer* Timer4 = nullptr;
-  toolkit::Timer* Timer5 = nullptr;
-  toolkit::Timer* TimerAgua = nullptr;
-  toolkit::Timer* TimerCheck = nullptr;
+  toolkit::Timer* Timer1 = nullptr;      // moves column 1 (Label1) down
+  toolkit::Timer* Timer2 = nullptr;      // column 2
+  toolkit::Timer* Timer3 = nullptr;      // column 3
+  toolkit::Timer* Timer4 = nullptr;      // column 4
+  toolkit::Timer* Timer5 = nullptr;      // column 5
+  toolkit::Timer* TimerAgua = nullptr;   // moves the wave strip
+  toolkit::Timer* TimerCheck = nullptr;  // hides the check marks after a hit
 
   // The check marks shown after a hit, one per column (index 0 is column 1).
   std::array<toolkit::Image*, game::kColumnCount> CheckImages{};
