@@ -241,7 +241,9 @@ TEST_F(SoundStart, CuesAroundTheMomentTheDeviceClosesAreAllPlayed) {
     ASSERT_TRUE(test::WaitFor([&] { return !sound.Sounding(); })) << "a cue was never played";
     // Once at least, the next cue meets the device closed, however the
     // others fall on a busy machine.
-    if (i == 9) ASSERT_TRUE(test::WaitFor([&] { return !sound.HasDevice(); }));
+    if (i == 9) {
+      ASSERT_TRUE(test::WaitFor([&] { return !sound.HasDevice(); }));
+    }
   }
   ASSERT_TRUE(test::WaitFor([&] { return !sound.HasDevice(); })) << "the device stayed open";
   EXPECT_GE(sound.Openings(), 2u);
