@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/Panel.h"
+
 namespace toolkit {
 
 namespace {
@@ -60,13 +62,16 @@ void PlaceKind(QWidget* parent, Align kind, QRect& area) {
 
 }  // namespace
 
+// Asked at every move of a control (the wave strip's, twenty times a second):
+// qobject_cast compares meta-objects, where a cross-cast would walk the
+// class tree and compare type names.
 QPoint ClientOrigin(const QWidget* parent) {
-  if (const auto* c = dynamic_cast<const Container*>(parent)) return c->ClientOrigin();
+  if (const auto* panel = qobject_cast<const Panel*>(parent)) return panel->ClientOrigin();
   return QPoint(0, 0);
 }
 
 QRect AlignRect(const QWidget* parent) {
-  if (const auto* c = dynamic_cast<const Container*>(parent)) return c->AlignRect();
+  if (const auto* panel = qobject_cast<const Panel*>(parent)) return panel->AlignRect();
   return parent->rect();
 }
 

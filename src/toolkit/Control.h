@@ -23,15 +23,9 @@ namespace toolkit {
 
 enum class Align { None, Top, Bottom, Left, Right, Client };
 
-// A parent that keeps a frame around its client area (a panel) says where the
-// client area starts and which part of it aligned children share.
-class Container {
- public:
-  virtual ~Container() = default;
-  virtual QPoint ClientOrigin() const = 0;
-  virtual QRect AlignRect() const = 0;  // in the parent's widget coordinates
-};
-
+// Where a parent's client area starts, and which part of it aligned children
+// share (in the parent's widget coordinates): a panel keeps its frame out of
+// both; any other parent has its whole rectangle.
 QPoint ClientOrigin(const QWidget* parent);
 QRect AlignRect(const QWidget* parent);
 

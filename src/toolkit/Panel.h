@@ -19,7 +19,7 @@
 
 namespace toolkit {
 
-class Panel : public MouseControl, public Container {
+class Panel : public MouseControl {
   Q_OBJECT
  public:
   explicit Panel(QWidget* parent = nullptr);
@@ -39,8 +39,10 @@ class Panel : public MouseControl, public Container {
   void SetCaption(const QString& caption);
   QString Caption() const { return caption_; }
 
-  QPoint ClientOrigin() const override;
-  QRect AlignRect() const override;
+  // Where the client area starts, and what of it aligned children share (in
+  // the panel's coordinates); see Control.h.
+  QPoint ClientOrigin() const;
+  QRect AlignRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
