@@ -20,18 +20,23 @@ bool MouseControl::event(QEvent* event) {
 }
 
 void MouseControl::mousePressEvent(QMouseEvent* event) {
-  const bool wasHeld = HeldInside();
   click_.Press(event);
-  if (event->button() == Qt::LeftButton) inside_ = true;
-  if (HeldInside() != wasHeld) HeldChanged();
+  if (event->button() == Qt::LeftButton) {
+    inside_ = true;
+    HeldChanged();
+  }
   emit mousePressed(event);
 }
 
 void MouseControl::mouseMoveEvent(QMouseEvent* event) {
-  const bool inside = rect().contains(event->position().toPoint());
-  if (Held() && inside != inside_) {
-    inside_ = inside;
-    HeldChanged();
+  // Controls follow the pointer with no button held too; only a hold asks
+  // where it is.
+  if (Held()) {
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside != inside_) {
+      inside_ = inside;
+      HeldChanged();
+    }
   }
   emit mouseMoved(event);
 }
