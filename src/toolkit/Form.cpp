@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "toolkit/Accessible.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
@@ -49,6 +50,7 @@ Form* MainForm() { return MainFormRef().data(); }
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
   if (!MainFormRef()) MainFormRef() = this;
+  InstallAccessibility();
   ApplyWindowFlags();
   QPalette pal = palette();
   pal.setColor(QPalette::Window, classic::kFace);
@@ -176,7 +178,13 @@ bool Form::HandleKeyPress(QKeyEvent* event) {
     event->accept();
     return true;
   }
-  if (keyPreview_) PreviewCharacters(event);
+  if (!keyPreview_) return false;
+  QPointer<Form> self(this);
+  if (FormKeyDown(*event)) {
+    event->accept();
+    return true;
+  }
+  if (self) PreviewCharacters(event);
   return false;
 }
 

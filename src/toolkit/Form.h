@@ -11,8 +11,9 @@
 //    else the visible default button; ESC without them presses the visible
 //    cancel button wherever the focus is. A key that presses a button is
 //    consumed.
-//  - With key preview on, every other typed character reaches FormKeyPress
-//    first and then goes on to the focused control. Characters are 8-bit
+//  - With key preview on, every other key reaches FormKeyDown first, which
+//    may use it up; a typed character then reaches FormKeyPress and goes on
+//    to the focused control. Characters are 8-bit
 //    (Latin-1); others arrive as '?'. ENTER is 13, ESC 27, Backspace 8;
 //    Delete, like the arrows, types nothing.
 //
@@ -73,6 +74,11 @@ class Form : public QWidget {
   virtual void FormCreate() {}
   virtual void FormShow() {}
   virtual void FormKeyPress(char key) { Q_UNUSED(key); }
+  // Each key pressed, whether it types or not; true when the window used it up.
+  virtual bool FormKeyDown(const QKeyEvent& key) {
+    Q_UNUSED(key);
+    return false;
+  }
 
  signals:
   void shown();

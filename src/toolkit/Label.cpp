@@ -2,10 +2,12 @@
 
 #include "toolkit/Label.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "toolkit/Accessible.h"
 #include "toolkit/Control.h"
 
 namespace toolkit {
@@ -14,9 +16,26 @@ Label::Label(QWidget* parent) : MouseControl(parent, Kind::Graphic) {}
 
 void Label::SetCaption(const QString& caption) {
   if (caption == caption_) return;
+  const bool tell = !quiet_ && QAccessible::isActive();
+  const QString before = tell ? SpokenText() : QString();
   caption_ = caption;
   AdjustBounds();
   update();
+  if (tell) TellTextChanged(this, before, SpokenText());
+}
+
+void Label::SetSpeech(std::function<QString(const QString&)> speech) {
+  speech_ = std::move(speech);
+}
+
+QString Label::SpokenText() const {
+  if (!accessibleName().isEmpty()) return accessibleName();
+  return speech_ ? speech_(caption_) : caption_;
+}
+
+QString Label::SpokenName() const {
+  if (!captionLabel_) return SpokenText();
+  return captionLabel_->SpokenText() + u' ' + SpokenText();
 }
 
 void Label::SetTransparent(bool transparent) {

@@ -14,6 +14,11 @@ MouseControl::MouseControl(QWidget* parent, Kind kind) : QWidget(parent), kind_(
   if (kind_ == Kind::Graphic) MarkGraphic(this);
 }
 
+void MouseControl::Click() {
+  Clicking();
+  emit clicked();
+}
+
 bool MouseControl::event(QEvent* event) {
   if (event->type() == QEvent::ParentChange && kind_ == Kind::Graphic) MarkGraphic(this);
   return QWidget::event(event);
@@ -46,10 +51,7 @@ void MouseControl::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = click_.Release(this, event);
   if (wasHeld && !Held()) HeldChanged();
   // The click comes before the release, as the game's link labels expect.
-  if (click) {
-    Clicking();
-    emit clicked();
-  }
+  if (click) Click();
   emit mouseReleased(event);
 }
 

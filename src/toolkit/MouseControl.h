@@ -29,6 +29,10 @@ class MouseControl : public QWidget {
 
   MouseControl(QWidget* parent, Kind kind);
 
+  // Clicks the control as the mouse would (a speed button of a group goes
+  // down first); for the keyboard and for assistive technology.
+  void Click();
+
  signals:
   void clicked();
   void mousePressed(QMouseEvent* event);

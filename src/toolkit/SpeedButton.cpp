@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "toolkit/Accessible.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Control.h"
@@ -36,6 +37,7 @@ void SpeedButton::SetDown(bool down) {
   down_ = down;
   if (down_) RaiseOthersInGroup();
   update();
+  TellCheckedChanged(this);
 }
 
 void SpeedButton::RaiseOthersInGroup() {
@@ -45,11 +47,10 @@ void SpeedButton::RaiseOthersInGroup() {
     if (other && other != this && other->group_ == group_ && other->down_) {
       other->down_ = false;
       other->update();
+      TellCheckedChanged(other);
     }
   }
 }
-
-void SpeedButton::Click() { emit clicked(); }
 
 void SpeedButton::Clicking() {
   if (group_ != 0) SetDown(!down_);

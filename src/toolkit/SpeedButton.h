@@ -32,9 +32,6 @@ class SpeedButton : public MouseControl {
   void SetDown(bool down);
   bool Down() const { return down_; }
 
-  // Emits `clicked` as a mouse click would, without changing Down.
-  void Click();
-
   void SetGlyph(const QPixmap& picture);
   const QPixmap& Glyph() const { return glyph_; }
 
