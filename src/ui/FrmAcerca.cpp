@@ -13,6 +13,7 @@
 #include "PointingCursor.h"
 #include "Version.h"
 #include "game/Cues.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
@@ -47,7 +48,8 @@ constexpr std::string_view kCueSi = "SI";
 constexpr std::string_view kCueNo = "NO";
 
 // The sentence, then 18 blanks of gap before it comes round again: 47 characters.
-const QString kMarqueeStart = QStringLiteral("Programa realizado por Quelvo") + QString(18, u' ');
+const QString kMarqueeSentence = QStringLiteral("Programa realizado por Quelvo");
+const QString kMarqueeStart = kMarqueeSentence + QString(18, u' ');
 const QString kHiddenMessage = QStringLiteral(u"¿Alguien ha dicho que yo no soy el autor...?");
 const QString kVersion = QStringLiteral("v" CALCULO_VERSION);
 
@@ -101,6 +103,8 @@ TFAcerca::TFAcerca(CuePlayer playCue, Sleeper sleep, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   SetClientSize(398, 306);
   SetKeyPreview(true);
+  // It has no title bar; a screen reader still says what it is.
+  setAccessibleName(QStringLiteral(u"Acerca de Cálculo mental"));
   // Creation order is stacking order: each control is drawn over the earlier ones.
   MakeBackground();
   MakeTexts();
@@ -137,15 +141,20 @@ void TFAcerca::MakeTexts() {
   PlaceFixed(Titulo, QRect(24, 48, 353, 89), TextAlign::Center);
   Marquesina = NewLabel(Panel1, kMarqueeStart, kLime, true);
   PlaceFixed(Marquesina, QRect(40, 168, 321, 13), TextAlign::Center);
+  // Read as the sentence it scrolls, and never told of a step: five changes
+  // a second would drown everything else a screen reader has to say.
+  Marquesina->setAccessibleName(kMarqueeSentence);
 }
 
 void TFAcerca::MakeLinks() {
   // The link captions arrive in FormCreate; until then they are empty.
   LabelCorreo = NewLabel(Panel1, QString(), kRed, false);
+  toolkit::SetAccessibleRole(LabelCorreo, QAccessible::Link);
   AnchorRight(LabelCorreo, 295, 96);
   Label2 = NewLabel(Panel1, QStringLiteral("Web:"), kYellow, false);
   AnchorLeft(Label2, 64, 112);
   LabelMiWeb = NewLabel(Panel1, QString(), kRed, false);
+  toolkit::SetAccessibleRole(LabelMiWeb, QAccessible::Link);
   AnchorRight(LabelMiWeb, 295, 112);
   Label1 = NewLabel(Panel1, QStringLiteral(u"Correo electrónico:"), kYellow, false);
   AnchorLeft(Label1, 64, 96);
@@ -169,8 +178,11 @@ void TFAcerca::MakeButton() {
   PanelBoton->SetColor(Bgr(kBlack));
   PanelBoton->SetBevels(toolkit::BevelCut::None, toolkit::BevelCut::None);
   SetBounds(PanelBoton, 40, 184, 313, 81);
+  toolkit::SetLeftOut(PanelBoton, true);
   Boton = NewPicture(PanelBoton, QStringLiteral("aceptar.png"), QRect(96, 24, 106, 39));
   Boton->SetAutoSize(true);
+  Boton->setAccessibleName(QStringLiteral("Aceptar"));
+  toolkit::SetAccessibleRole(Boton, QAccessible::Button);
 }
 
 void TFAcerca::Connect() {
@@ -225,6 +237,9 @@ void TFAcerca::FormCreate() {
   LabelMiWeb->SetCaption(QString::fromUtf8(AuthorWebAddress));
   toolkit::SetCursorId(LabelCorreo, kPointingCursor);
   LabelCorreo->SetCaption(QString::fromUtf8(AuthorMailAddress));
+  // Each link is named by its address; its description is where it leads.
+  LabelMiWeb->setAccessibleDescription(LabelMiWeb->Caption());
+  LabelCorreo->setAccessibleDescription(QStringLiteral("mailto:") + LabelCorreo->Caption());
   LabelVer->SetCaption(kVersion);
   toolkit::SetCursorId(Boton, kPointingCursor);
   SavedLinkColor = toolkit::ToBgr(LabelMiWeb->FontColor());

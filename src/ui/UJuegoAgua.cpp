@@ -8,6 +8,7 @@
 #include "UJuegoAgua.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QUrl>
 
@@ -95,6 +96,30 @@ void TFJuegoAgua::FormShow() {
 void TFJuegoAgua::FormKeyPress(char key) {
   game_.Type(static_cast<unsigned char>(key));
   Mirror();
+}
+
+// For a player without a mouse: the keys act as clicks on the buttons would,
+// cue and all, while the buttons are there to click. The Pause key and the
+// play/pause key pause a game that falls and resume one that waits.
+bool TFJuegoAgua::FormKeyDown(const QKeyEvent& key) {
+  toolkit::SpeedButton* button = nullptr;
+  switch (key.key()) {
+    case Qt::Key_Pause:
+    case Qt::Key_MediaTogglePlayPause:
+      button = game_.CurrentState() == game::State::Playing ? SpeedBtnPausa : SpeedBtnPlay;
+      break;
+    case Qt::Key_MediaPlay:
+      button = SpeedBtnPlay;
+      break;
+    case Qt::Key_MediaPause:
+      button = SpeedBtnPausa;
+      break;
+    default:
+      return false;
+  }
+  // A held key repeats; one press is one click.
+  if (!key.isAutoRepeat() && button->isVisible()) button->Click();
+  return true;
 }
 
 // The marble background: whole tiles from the top-left corner, rows first;

@@ -129,6 +129,8 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   void FormCreate() override;
   void FormShow() override;
   void FormKeyPress(char key) override;
+  // The Pause key and the media keys press the pause or the play button.
+  bool FormKeyDown(const QKeyEvent& key) override;
   void PaintBox1Paint(QPainter& canvas) const;
   void BtnComenzarClick();
   void ButtonTerminarClick();

@@ -8,6 +8,7 @@
 
 #include "UJuegoAgua.h"
 #include "game/Geometry.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Control.h"
@@ -51,6 +52,19 @@ T* Make(QWidget* parent, const char* name) {
 }
 
 enum class Size { Auto, Fixed };
+
+// An operation as a screen reader should say it: "6x4" is six times four, not
+// six, letter x, four; "8/2" is eight divided by two, not a date or a fraction.
+// The placeholder "xxxxxx" stays as it is.
+QString SpokenOperation(const QString& caption) {
+  QString spoken = caption;
+  for (qsizetype i = 1; i < spoken.size(); ++i) {
+    if (!spoken[i - 1].isDigit()) continue;
+    if (spoken[i] == u'x') spoken[i] = u'×';
+    if (spoken[i] == u'/') spoken[i] = u'÷';
+  }
+  return spoken;
+}
 
 // A label sized to its text is placed by its top-left corner; the size in
 // `bounds` is only where it starts from.
@@ -157,6 +171,7 @@ void TFJuegoAgua::BuildBackground() {
   ImgCabecera =
       MakeImage(this, "ImgCabecera", QRect(64, 8, 481, 59), QStringLiteral("cabecera.png"));
   ImgCabecera->SetStretch(true);
+  toolkit::SetAccessibleRole(ImgCabecera, QAccessible::Link);
   toolkit::SetHint(ImgCabecera, QStringLiteral("Visita nuestro sitio WEB"));
   toolkit::SetShowHint(ImgCabecera, true);
   toolkit::SetCursorId(ImgCabecera, toolkit::Cursors::kHelp);
@@ -182,6 +197,10 @@ void TFJuegoAgua::BuildPlayfield() {
                             MakeFont(kComic, -32, toolkit::kBold), kBlue);
     label->SetAlignment(toolkit::TextAlign::Center);
     label->SetTransparent(true);
+    // A new operation is there to be read, not announced: the counters tell
+    // of hits and losses.
+    label->SetSpeech(SpokenOperation);
+    label->SetQuiet(true);
     *columns[k] = label;
   }
   imgCheck =
@@ -197,6 +216,7 @@ void TFJuegoAgua::BuildWater() {
                               kWaterWidth, game::kLayoutWaterHeight));
   PanelAgua->SetColor(Bgr(kWhite));
   toolkit::SetAlign(PanelAgua, toolkit::Align::Bottom);
+  PanelAgua->setAccessibleName(QStringLiteral("Agua"));
 
   Panel2 = MakePanel(PanelAgua, "Panel2",
                      QRect(0, kWaveStripPanelHeight, kWaterWidth,
@@ -206,12 +226,18 @@ void TFJuegoAgua::BuildWater() {
   Panel3 = MakePanel(PanelAgua, "Panel3", QRect(0, 0, kWaterWidth, kWaveStripPanelHeight));
   Panel3->SetColor(Bgr(kBlue));
   toolkit::SetAlign(Panel3, toolkit::Align::Top);
+  // The water's body and surface are its look, not parts of their own.
+  toolkit::SetLeftOut(Panel2, true);
+  toolkit::SetLeftOut(Panel3, true);
 
   // Centred across the water.
   ImgJuegoTerminado = MakeImage(Panel2, "ImgJuegoTerminado", QRect(212, 101, 150, 60),
                                 QStringLiteral("juegoterminado.png"));
   ImgJuegoTerminado->SetAutoSize(true);
   ImgJuegoTerminado->hide();
+  // Said the moment it shows, as a notification is.
+  ImgJuegoTerminado->setAccessibleName(QStringLiteral("Juego terminado"));
+  toolkit::SetAccessibleRole(ImgJuegoTerminado, QAccessible::Notification);
   // Wider than its panel and starting 25 px to its left, so it can swing.
   imgcenefa = MakeImage(Panel3, "imgcenefa", QRect(-25, 0, 600, game::kWaveStripHeight),
                         QStringLiteral("cenefa.png"));
@@ -232,6 +258,9 @@ void TFJuegoAgua::BuildControlPanel() {
                      QStringLiteral("Nº de cuentas escritas:"), captionFont, kNavy);
   Label7 = MakeLabel(Panel1, "Label7", QRect(400, 8, 144, 16), Size::Auto,
                      QStringLiteral("Nº de cuentas perdidas:"), captionFont, kRed);
+  // Each counter is read with its caption: "Nº de cuentas escritas: 3".
+  LabelPuntos->SetCaptionLabel(Label6);
+  LabelErrores->SetCaptionLabel(Label7);
 
   SpeedBtnPausa = MakeSpeedButton(Panel1, "SpeedBtnPausa", QRect(80, 56, 49, 33),
                                   QStringLiteral("pausa.png"), QStringLiteral("Pausa"));
