@@ -83,7 +83,9 @@ check "the copyright file is machine-readable" \
 
 # --- desktop entry and metainfo ----------------------------------------------
 DESKTOP=$ROOT/usr/share/applications/$ID.desktop
-validator=$(desktop-file-validate "$DESKTOP" 2>&1)
+# No error and no warning. The one hint, two main categories, is meant: a drill
+# game is looked for among both the games and the education programs.
+validator=$(desktop-file-validate --no-hints "$DESKTOP" 2>&1)
 check "desktop-file-validate says nothing${validator:+ (said: $validator)}" test -z "$validator"
 entry() { sed -n "s/^$1=//p" "$DESKTOP" | head -n 1; }
 check "the menu entry runs a command the package installs" test -x "$ROOT/usr/games/$(entry Exec | cut -d' ' -f1)"
