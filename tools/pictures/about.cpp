@@ -22,7 +22,10 @@ const QList<QRgb> kAboutPalette = {
     qRgb(255, 255, 255), qRgb(230, 40, 40),   qRgb(250, 150, 30),  qRgb(250, 230, 50),
     qRgb(60, 210, 70),   qRgb(40, 200, 230),  qRgb(50, 90, 240),   qRgb(210, 70, 220)};
 
-// A rectangle edged with `light` on its top and left and `dark` on its bottom and right.
+// A rectangle edged with `light` on its top and left and `dark` on its bottom and right,
+// `width` rings of one pixel each. Where the two meet, at the top-right and bottom-left
+// corners, the dark one is drawn last; at 2x every ring is a device pixel, so those
+// corners come out as a clean diagonal mitre.
 void Bevel(QPainter& p, QRect r, QRgb light, QRgb dark, int width) {
   for (int i = 0; i < width; ++i) {
     const QRect e = r.adjusted(i, i, -i, -i);
@@ -35,11 +38,43 @@ void Bevel(QPainter& p, QRect r, QRgb light, QRgb dark, int width) {
   }
 }
 
-// A small square lamp with a light corner, in one of the palette's lamp colours.
-void Lamp(QPainter& p, QPoint at, QRgb colour) {
-  p.fillRect(QRect(at, QSize(9, 9)), QColor(kAboutPalette[1]));
-  p.fillRect(QRect(at + QPoint(1, 1), QSize(7, 7)), QColor(colour));
-  p.fillRect(QRect(at + QPoint(2, 2), QSize(2, 2)), QColor(kAboutPalette[8]));
+// A rectangle of the 384 x 288 picture in the pixels of the picture drawn at `scale`.
+QRect Scaled(QRect r, int scale) {
+  return QRect(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+}
+
+// A small square lamp with a light corner, in one of the palette's lamp colours; `at` is
+// in logical pixels, `face` the grey around it. At 1x it is three squares. Larger, the
+// frame keeps its width of one logical pixel but its outer corners are rounded off,
+// and the glint is a round dot rather than a square.
+void Lamp(QPainter& p, QPoint at, QRgb colour, QRgb face, int scale) {
+  const QRect lamp = Scaled(QRect(at, QSize(9, 9)), scale);
+  p.fillRect(lamp, QColor(kAboutPalette[1]));
+  p.fillRect(lamp.adjusted(scale, scale, -scale, -scale), QColor(colour));
+  const QRect glint = Scaled(QRect(at + QPoint(2, 2), QSize(2, 2)), scale);
+  p.fillRect(glint, QColor(kAboutPalette[8]));
+  if (scale == 1) return;
+  p.setPen(QColor(face));
+  p.drawPoints(QPolygon({lamp.topLeft(), lamp.topRight(), lamp.bottomLeft(), lamp.bottomRight()}));
+  p.setPen(QColor(colour));
+  p.drawPoints(
+      QPolygon({glint.topLeft(), glint.topRight(), glint.bottomLeft(), glint.bottomRight()}));
+}
+
+// One slot of the grille on the case's lower edge, `at` in logical pixels: three wide and
+// eleven high, a lighter lip on its top and left over a dark inside. Larger, its corners
+// are rounded off and a hairline of light catches its lower and right rims outside it,
+// as on the sunken screen's edge, both a single device pixel.
+void GrilleSlot(QPainter& p, QPoint at, QRgb face, int scale) {
+  const QRect slot = Scaled(QRect(at, QSize(3, 11)), scale);
+  p.fillRect(slot, QColor(kAboutPalette[3]));
+  p.fillRect(slot.adjusted(scale, scale, 0, 0), QColor(kAboutPalette[2]));
+  if (scale == 1) return;
+  p.setPen(QColor(kAboutPalette[6]));
+  p.drawLine(slot.bottomLeft() + QPoint(1, 1), slot.bottomRight() + QPoint(0, 1));
+  p.drawLine(slot.topRight() + QPoint(1, 1), slot.bottomRight() + QPoint(1, 0));
+  p.setPen(QColor(face));
+  p.drawPoints(QPolygon({slot.topLeft(), slot.topRight(), slot.bottomLeft(), slot.bottomRight()}));
 }
 
 QPainterPath AcceptWord() {
@@ -50,40 +85,49 @@ QPainterPath AcceptWord() {
 
 }  // namespace
 
-QImage AboutBackground() {
+QImage AboutBackground(int scale) {
   const QRgb black = kAboutPalette[0];
-  QImage image = NewCanvas(384, 288, QColor(kAboutPalette[5]));
+  const QRgb face = kAboutPalette[5];
+  // Every part is laid out in the 384 x 288 picture's pixels and drawn at `scale`: the
+  // bevels keep their widths in logical pixels, each of their rings one device pixel.
+  const auto bevel = [&](QPainter& p, QRect r, QRgb light, QRgb dark, int width) {
+    Bevel(p, Scaled(r, scale), light, dark, width * scale);
+  };
+  QImage image = NewCanvas(384 * scale, 288 * scale, QColor(face));
+  const QRect whole(0, 0, 384, 288);
   QPainter p(&image);
   // The case: a raised two-step bevel around a grey face.
-  Bevel(p, image.rect(), kAboutPalette[7], kAboutPalette[2], 1);
-  Bevel(p, image.rect().adjusted(1, 1, -1, -1), kAboutPalette[8], kAboutPalette[3], 1);
-  Bevel(p, image.rect().adjusted(2, 2, -2, -2), kAboutPalette[6], kAboutPalette[4], 1);
+  bevel(p, whole, kAboutPalette[7], kAboutPalette[2], 1);
+  bevel(p, whole.adjusted(1, 1, -1, -1), kAboutPalette[8], kAboutPalette[3], 1);
+  bevel(p, whole.adjusted(2, 2, -2, -2), kAboutPalette[6], kAboutPalette[4], 1);
   // The screen: sunk into the case, black, with its corners cut.
   const QRect screen(12, 12, 360, 250);
-  Bevel(p, screen.adjusted(-3, -3, 3, 3), kAboutPalette[3], kAboutPalette[7], 2);
-  Bevel(p, screen.adjusted(-1, -1, 1, 1), kAboutPalette[1], kAboutPalette[6], 1);
-  p.fillRect(screen, QColor(black));
+  bevel(p, screen.adjusted(-3, -3, 3, 3), kAboutPalette[3], kAboutPalette[7], 2);
+  bevel(p, screen.adjusted(-1, -1, 1, 1), kAboutPalette[1], kAboutPalette[6], 1);
+  p.fillRect(Scaled(screen, scale), QColor(black));
   // The lamps along the bottom edge, with a groove under them.
   const QList<QRgb> lamps = {kAboutPalette[9],  kAboutPalette[10], kAboutPalette[11], kAboutPalette[12],
                              kAboutPalette[13], kAboutPalette[14], kAboutPalette[15]};
   const int count = 14;
   const int pitch = 14;
   const int left = 384 - 18 - count * pitch + (pitch - 9);
-  Bevel(p, QRect(left - 4, 268, count * pitch - (pitch - 9) + 8, 15), kAboutPalette[3], kAboutPalette[7], 1);
-  for (int i = 0; i < count; ++i) Lamp(p, QPoint(left + i * pitch, 271), lamps[i % lamps.size()]);
+  bevel(p, QRect(left - 4, 268, count * pitch - (pitch - 9) + 8, 15), kAboutPalette[3],
+        kAboutPalette[7], 1);
+  for (int i = 0; i < count; ++i)
+    Lamp(p, QPoint(left + i * pitch, 271), lamps[i % lamps.size()], face, scale);
   // A small grille at the left of the lower edge, as on a monitor's case.
-  for (int i = 0; i < 6; ++i) {
-    p.fillRect(QRect(20 + i * 6, 270, 3, 11), QColor(kAboutPalette[3]));
-    p.fillRect(QRect(21 + i * 6, 271, 2, 10), QColor(kAboutPalette[2]));
-  }
+  for (int i = 0; i < 6; ++i) GrilleSlot(p, QPoint(20 + i * 6, 270), face, scale);
   p.end();
   return ToIndexed(image, kAboutPalette);
 }
 
-QImage Logo() {
-  QImage image = NewCanvas(49, 49, Qt::black);
+QImage Logo(int scale) {
+  // Drawn in the 49 x 49 picture's units and scaled: at 2x the same roundel, its
+  // gradients, ring and letter outlines resolved on the finer pixels.
+  QImage image = NewCanvas(49 * scale, 49 * scale, Qt::black);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
   const QPointF centre(24.5, 24.5);
   // Gold rim, blue disc, white ring, white P: the maker's roundel.
   QRadialGradient rim(centre, 24, QPointF(16, 12));
@@ -117,10 +161,11 @@ QImage Logo() {
   return To24Bit(image);
 }
 
-QImage AcceptButton(bool lit) {
-  QImage image = NewCanvas(106, 39, Qt::black);
+QImage AcceptButton(bool lit, int scale) {
+  QImage image = NewCanvas(106 * scale, 39 * scale, Qt::black);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
   if (lit) {
     // A dark-yellow glow, brightest behind the word, black at the edges.
     QRadialGradient glow(QPointF(53, 19.5), 53);

@@ -4,6 +4,8 @@
 
 #include <QPoint>
 #include <QSet>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "wave.h"
@@ -34,7 +36,7 @@ QStringList CheckPalette(const QImage& image, int maxColours) {
   return {};
 }
 
-QStringList CheckWaveStrip(const QImage& image) {
+QStringList CheckWaveStrip(const QImage& image, int scale) {
   QStringList problems;
   const QRgb aqua = qRgb(0, 255, 255);
   const QRgb blue = qRgb(0, 0, 255);
@@ -49,7 +51,12 @@ QStringList CheckWaveStrip(const QImage& image) {
   }
   if (gaps28 != 1 || gaps26 != 1) problems << QStringLiteral("needs exactly one gap of 28 and one of 26");
 
-  QSet<int> apexSet(apexes.begin(), apexes.end());
+  // The animation moves the strip in whole logical pixels, so at 2x each apex must stand
+  // on the device column at twice its 1x x, not beside it.
+  QSet<int> apexSet;
+  for (int x : apexes) apexSet.insert(x * scale);
+  const int apexRow = kWaveApexRow * scale;
+  int deepest = 0;
   for (int x = 0; x < image.width(); ++x) {
     // The surface is the first blue row; below it everything must stay blue.
     int surface = image.height();
@@ -60,28 +67,104 @@ QStringList CheckWaveStrip(const QImage& image) {
       if (c == aqua && y > surface) problems << QStringLiteral("aqua below the surface at (%1, %2)").arg(x).arg(y);
     }
     if (image.pixel(x, image.height() - 1) != blue) problems << QStringLiteral("bottom row not blue at x = %1").arg(x);
-    const bool isApex = surface == kWaveApexRow;
+    if (surface < apexRow) problems << QStringLiteral("x = %1 rises above the crests").arg(x);
+    deepest = std::max(deepest, surface);
+    const bool isApex = surface == apexRow;
     if (isApex != apexSet.contains(x)) {
       problems << QStringLiteral("x = %1 %2 a crest apex").arg(x).arg(isApex ? "is unexpectedly" : "is not");
     }
   }
+  if (deepest != kWaveTroughRow * scale) {
+    problems
+        << QStringLiteral("troughs reach row %1, not %2").arg(deepest).arg(kWaveTroughRow * scale);
+  }
   return problems;
 }
 
-QStringList CheckCursor(const QImage& image) {
+QStringList CheckCursor(const QImage& image, int scale) {
   QStringList problems;
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
   const QSet<QRgb> allowed{0xff000000u, 0xffffffffu, 0x00000000u};
   QSet<QRgb> seen;
+  int top = argb.height();
   for (int y = 0; y < argb.height(); ++y) {
     for (int x = 0; x < argb.width(); ++x) {
       const QRgb c = argb.pixel(x, y);
       seen.insert(c);
       if (!allowed.contains(c)) problems << QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(Hex(c));
+      if (qAlpha(c) != 0) top = std::min(top, y);
+      // The outline: no transparent pixel within `scale` pixels straight across from white.
+      if (c != 0xffffffffu) continue;
+      for (int d = 1; d <= scale; ++d) {
+        for (const QPoint step : {QPoint(d, 0), QPoint(-d, 0), QPoint(0, d), QPoint(0, -d)}) {
+          const QPoint n = QPoint(x, y) + step;
+          if (!argb.rect().contains(n) || qAlpha(argb.pixel(n)) == 0) {
+            problems << QStringLiteral("white (%1, %2) is less than %3 pixels from the ground")
+                            .arg(x)
+                            .arg(y)
+                            .arg(scale);
+          }
+        }
+      }
     }
   }
   if (seen.size() != 3) problems << QStringLiteral("uses %1 values, not the three of a cursor with a mask").arg(seen.size());
-  if (qAlpha(argb.pixel(6, 0)) != 255) problems << QStringLiteral("hot spot (6, 0) is not on the hand");
+  const QPoint hotSpot(6 * scale, 0);
+  if (qAlpha(argb.pixel(hotSpot)) != 255 || top != hotSpot.y()) {
+    problems << QStringLiteral("hot spot (%1, %2) is not on the fingertip")
+                    .arg(hotSpot.x())
+                    .arg(hotSpot.y());
+  }
+  return problems;
+}
+
+namespace {
+
+// How much a line of grey pixels changes from line `a` to line `b`, on average: columns
+// when `columns`, rows otherwise.
+double Step(const QImage& grey, bool columns, int a, int b) {
+  const int n = columns ? grey.height() : grey.width();
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const int ga = qGray(columns ? grey.pixel(a, i) : grey.pixel(i, a));
+    const int gb = qGray(columns ? grey.pixel(b, i) : grey.pixel(i, b));
+    sum += std::abs(ga - gb);
+  }
+  return sum / n;
+}
+
+}  // namespace
+
+QStringList CheckSeamless(const QImage& image) {
+  const QImage grey = image.convertToFormat(QImage::Format_RGB32);
+  QStringList problems;
+  for (const bool columns : {true, false}) {
+    const int n = columns ? grey.width() : grey.height();
+    double roughest = 0;
+    for (int i = 0; i + 1 < n; ++i) roughest = std::max(roughest, Step(grey, columns, i, i + 1));
+    const double seam = Step(grey, columns, n - 1, 0);
+    if (seam > roughest) {
+      problems
+          << QStringLiteral(
+                 "the %1 seam steps by %2 grey levels on average, the roughest inner step by %3")
+                 .arg(columns ? "left-right" : "top-bottom")
+                 .arg(seam, 0, 'f', 2)
+                 .arg(roughest, 0, 'f', 2);
+    }
+  }
+  return problems;
+}
+
+QStringList CheckNotEnlarged(const QImage& twoX, const QImage& oneX) {
+  const QImage drawn = twoX.convertToFormat(QImage::Format_RGB32);
+  const QImage plain = oneX.convertToFormat(QImage::Format_RGB32);
+  QStringList problems;
+  for (const auto mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+    if (plain.scaled(drawn.size(), Qt::IgnoreAspectRatio, mode) == drawn) {
+      problems << QStringLiteral("is the 1x picture enlarged %1")
+                      .arg(mode == Qt::FastTransformation ? "pixel by pixel" : "smoothly");
+    }
+  }
   return problems;
 }
 

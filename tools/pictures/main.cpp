@@ -8,10 +8,12 @@
 //
 // Writes all files into the given folder (created if missing), reads each one back and
 // checks it: exact size, palette where one is required, the wave strip's crests, the
-// cursor's three values and hot spot, the glyphs' transparent ground, the check mark's
-// flat edge. With --check it writes nothing and only checks the files already there.
-// Exit code 0 when every file passes, 1 otherwise, 2 on bad usage. The drawing uses no
-// clock and no unseeded randomness, so a rerun with the same fonts gives the same bytes.
+// cursor's three values, outline and hot spot, the marble's seamless wrap, the glyphs'
+// transparent ground, the check mark's flat edge, and that every @2x picture is drawn
+// at its size rather than enlarged from its 1x twin. With --check it writes nothing and
+// only checks the files already there. Exit code 0 when every file passes, 1 otherwise,
+// 2 on bad usage. The drawing uses no clock and no unseeded randomness, so a rerun with
+// the same fonts gives the same bytes.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,45 +35,55 @@ using pictures::CheckGlyphGround;
 using pictures::CheckOneBitAlpha;
 using pictures::CheckPalette;
 
+using Check = std::function<QStringList(const QImage&)>;
+using ScaledCheck = std::function<QStringList(const QImage&, int scale)>;
+
 struct Output {
   QString file;
   std::function<QImage()> draw;
   QSize size;
-  std::function<QStringList(const QImage&)> check = [](const QImage&) { return QStringList(); };
+  Check check = [](const QImage&) { return QStringList(); };
+  QString oneX = {};  // for a 2x picture, its 1x twin, written before it
 };
 
-// The 1x picture and its 2x twin share a painter.
-void AddWithDouble(std::vector<Output>& list, const QString& name, std::function<QImage(int)> draw,
-                   QSize size, std::function<QStringList(const QImage&)> check) {
-  list.push_back({name + ".png", [draw] { return draw(1); }, size, check});
-  list.push_back({name + "@2x.png", [draw] { return draw(2); }, size * 2, check});
+// The 1x picture and its 2x twin share a painter, and a check told the scale.
+void AddWithDouble(
+    std::vector<Output>& list, const QString& name, std::function<QImage(int)> draw, QSize size,
+    ScaledCheck check = [](const QImage&, int) { return QStringList(); }) {
+  list.push_back({name + ".png", [draw] { return draw(1); }, size,
+                  [check](const QImage& i) { return check(i, 1); }});
+  list.push_back({name + "@2x.png", [draw] { return draw(2); }, size * 2,
+                  [check](const QImage& i) { return check(i, 2); }, name + ".png"});
 }
 
 std::vector<Output> AllOutputs() {
   using namespace pictures;
   std::vector<Output> list;
-  list.push_back({"marmol.png", Marble, {128, 128}, [](const QImage& i) { return CheckPalette(i, 16); }});
-  AddWithDouble(list, "cabecera", Banner, {481, 59}, [](const QImage& i) { return CheckPalette(i, 256); });
+  AddWithDouble(list, "marmol", Marble, {128, 128},
+                [](const QImage& i, int) { return CheckPalette(i, 16) + CheckSeamless(i); });
+  AddWithDouble(list, "cabecera", Banner, {481, 59},
+                [](const QImage& i, int) { return CheckPalette(i, 256); });
   AddWithDouble(list, "check", CheckMark, {100, 100},
-                [](const QImage& i) { return CheckBorder(i, kCheckGround); });
+                [](const QImage& i, int) { return CheckBorder(i, kCheckGround); });
   AddWithDouble(list, "juegoterminado", GameOver, {150, 60},
-                [](const QImage& i) { return CheckPalette(i, 256); });
-  list.push_back({"cenefa.png", WaveStrip, {600, 14}, [](const QImage& i) {
-                    return CheckPalette(i, 16) + CheckWaveStrip(i);
-                  }});
+                [](const QImage& i, int) { return CheckPalette(i, 256); });
+  AddWithDouble(list, "cenefa", WaveStrip, {600, 14}, [](const QImage& i, int scale) {
+    return CheckPalette(i, 16) + CheckWaveStrip(i, scale);
+  });
   AddWithDouble(list, "pausa", PauseGlyph, {29, 29},
-                [](const QImage& i) { return CheckGlyphGround(i, kPauseGround); });
-  AddWithDouble(list, "play", PlayGlyph, {29, 29}, [](const QImage& i) {
+                [](const QImage& i, int) { return CheckGlyphGround(i, kPauseGround); });
+  AddWithDouble(list, "play", PlayGlyph, {29, 29}, [](const QImage& i, int) {
     return CheckPalette(i, 256) + CheckGlyphGround(i, kPlayGround);
   });
   AddWithDouble(list, "casa", HouseGlyph, {24, 24},
-                [](const QImage& i) { return CheckGlyphGround(i, kHouseGround); });
-  list.push_back({"acerca_fondo.png", AboutBackground, {384, 288},
-                  [](const QImage& i) { return CheckPalette(i, 16); }});
-  list.push_back({"logo.png", Logo, {49, 49}});
-  list.push_back({"aceptar.png", [] { return AcceptButton(false); }, {106, 39}});
-  list.push_back({"aceptar_lit.png", [] { return AcceptButton(true); }, {106, 39}});
-  list.push_back({"apuntando.png", PointingCursor, {32, 32}, CheckCursor});
+                [](const QImage& i, int) { return CheckGlyphGround(i, kHouseGround); });
+  AddWithDouble(list, "acerca_fondo", AboutBackground, {384, 288},
+                [](const QImage& i, int) { return CheckPalette(i, 16); });
+  AddWithDouble(list, "logo", Logo, {49, 49});
+  AddWithDouble(list, "aceptar", [](int scale) { return AcceptButton(false, scale); }, {106, 39});
+  AddWithDouble(list, "aceptar_lit", [](int scale) { return AcceptButton(true, scale); },
+                {106, 39});
+  AddWithDouble(list, "apuntando", PointingCursor, {32, 32}, CheckCursor);
   list.push_back({"mainicon.png", [] { return AppIcon(32); }, {32, 32}, CheckOneBitAlpha});
   list.push_back({"mainicon@2x.png", [] { return AppIcon(64); }, {64, 64}});
   for (int size : {48, 64, 128, 256}) {
@@ -92,6 +104,9 @@ QStringList WriteAndCheck(const QDir& folder, const Output& out, bool write) {
   back.setDevicePixelRatio(1);  // a name ending in @2x makes Qt report a ratio of 2
   QStringList problems = pictures::CheckSize(back, out.size);
   if (problems.isEmpty()) problems += out.check(back);
+  if (problems.isEmpty() && !out.oneX.isEmpty()) {
+    problems += pictures::CheckNotEnlarged(back, QImage(folder.filePath(out.oneX), "png"));
+  }
   return problems;
 }
 

@@ -4,6 +4,7 @@
 // Everything in it is periodic over the 128-pixel tile (integer wave numbers and
 // noise lattices that wrap), so the tiles meet without a seam.
 #include <QList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -93,26 +94,33 @@ QList<QRgb> SixteenGreys() {
 
 }  // namespace
 
-QImage Marble() {
+QImage Marble(int scale) {
   const Turbulence broad(20240611u);
   const Turbulence fine(77u);
   const Turbulence clouds(4099u);
   // A 4 x 4 ordered dither hides the steps between the sixteen greys; 4 divides the
-  // tile, so it wraps too.
+  // tile at every scale, so it wraps too. It runs over the picture's own pixels: at 2x
+  // its grain is half as coarse, as a 2x screen can show.
   static constexpr std::array<int, 16> kBayer = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-  QImage grey(kTile, kTile, QImage::Format_RGB32);
+  const int size = kTile * scale;
+  QImage grey(size, size, QImage::Format_RGB32);
   const double step = 105.0 / 15.0;
-  for (int y = 0; y < kTile; ++y) {
-    for (int x = 0; x < kTile; ++x) {
+  for (int py = 0; py < size; ++py) {
+    for (int px = 0; px < size; ++px) {
+      // The stone is the same at every scale: a 2x pixel samples it at half-pixel
+      // steps of the 128-pixel tile, so the veins keep their width and the noise its
+      // period, and the tile still wraps after 128 logical pixels.
+      const double x = double(px) / scale;
+      const double y = double(py) / scale;
       const double t = broad.At(x, y);
       const double u = fine.At(x, y);
       const double main = Veins(x, y, 1, 2, 3.0 * t, 6.0);
       const double thin = Veins(x, y, 3, -1, 3.5 * u, 12.0) + 0.5 * Veins(x, y, 4, 3, 3.0 * t, 16.0);
       const double cloud = clouds.At(x, y);
       double level = 254 - 30 * (cloud - 0.3) - 58 * main - 26 * thin;
-      level += (kBayer[(y % 4) * 4 + x % 4] / 16.0 - 0.47) * step;
+      level += (kBayer[(py % 4) * 4 + px % 4] / 16.0 - 0.47) * step;
       const int g = std::clamp(int(std::lround(level)), 150, 255);
-      grey.setPixel(x, y, qRgb(g, g, g));
+      grey.setPixel(px, py, qRgb(g, g, g));
     }
   }
   return ToIndexed(grey, SixteenGreys());

@@ -28,25 +28,31 @@ std::vector<int> WaveApexes() {
   return apexes;
 }
 
-QImage WaveStrip() {
+QImage WaveStrip(int scale) {
   // Crests beyond both ends continue the rhythm, so the strip's ends look like its middle.
   std::vector<int> apexes = WaveApexes();
   apexes.insert(apexes.begin(), apexes.front() - 27);
   apexes.push_back(apexes.back() + 27);
 
-  QImage strip(kWidth, kHeight, QImage::Format_Indexed8);
+  QImage strip(kWidth * scale, kHeight * scale, QImage::Format_Indexed8);
   strip.setColorTable({qRgb(0, 255, 255), qRgb(0, 0, 255)});
-  for (int x = 0; x < kWidth; ++x) {
+  for (int px = 0; px < strip.width(); ++px) {
     // The surface at x: a straight slope from the nearer apex down to the trough
-    // halfway to its neighbour.
-    const auto next = std::upper_bound(apexes.begin(), apexes.end(), x);
+    // halfway to its neighbour. A 2x column stands at a half-pixel x and gets its own
+    // height on the slope, so the flanks step every device pixel rather than every
+    // other, while each apex still falls on one column, at twice its 1x position: the
+    // strip slides two logical pixels at a time, and its crests must land where the
+    // 1x crests do.
+    const double x = double(px) / scale;
+    const auto next = std::upper_bound(apexes.begin(), apexes.end(), x,
+                                       [](double at, int apex) { return at < apex; });
     const int right = *next;
     const int left = *(next - 1);
     const double half = (right - left) / 2.0;
     const double distance = std::min(x - left, right - x);
     const double surface = kWaveApexRow + (kWaveTroughRow - kWaveApexRow) * distance / half;
-    for (int y = 0; y < kHeight; ++y) {
-      strip.setPixel(x, y, y >= surface - 1e-9 ? kBlue : kAqua);
+    for (int py = 0; py < strip.height(); ++py) {
+      strip.setPixel(px, py, double(py) / scale >= surface - 1e-9 ? kBlue : kAqua);
     }
   }
   return strip;
