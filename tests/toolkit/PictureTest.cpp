@@ -4,7 +4,11 @@
 
 #include "toolkit/Pictures.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include "toolkit/Image.h"
 
@@ -28,7 +32,7 @@ TEST(Pictures, SharpScreensGetTheDoubleSizePictureAtTheSameLogicalSize) {
       {"check.png", 2.0, {100, 100}, 2.0},
       {"play.png", 2.0, {29, 29}, 2.0},
       {"casa.png", 3.0, {24, 24}, 2.0},
-      {"cenefa.png", 2.0, {600, 14}, 1.0},  // no sharp twin: the plain one
+      {"mainicon-64.png", 2.0, {64, 64}, 1.0},  // no sharp twin: the plain one
       {"marmol.png", 1.0, {128, 128}, 1.0},
   };
   for (const Case& c : cases) {
@@ -37,6 +41,36 @@ TEST(Pictures, SharpScreensGetTheDoubleSizePictureAtTheSameLogicalSize) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(LogicalSize(picture), c.logical);
     EXPECT_EQ(picture.devicePixelRatio(), c.pictureRatio);
+  }
+}
+
+// On a screen scaled 2x every picture a window shows is drawn from its @2x twin, which
+// must be exactly twice its size: a missing twin leaves the picture pixel-doubled, a
+// twin of another size lays it out wrongly. Only the icon's fixed sizes (mainicon-NN.png),
+// handed to the desktop as they are, have none.
+TEST(Pictures, EveryPictureHasATwinAtTwiceItsSize) {
+  const QRegularExpression iconSize(QStringLiteral("^mainicon-[0-9]+\\.png$"));
+  QStringList walked;
+  QDirIterator catalogue(QStringLiteral(":/pictures"));
+  while (catalogue.hasNext()) {
+    const QFileInfo file(catalogue.next());
+    const QString name = file.fileName();
+    if (name.contains(QStringLiteral("@2x.")) || iconSize.match(name).hasMatch()) continue;
+    SCOPED_TRACE(name.toStdString());
+    walked << name;
+    const QImage plain(file.filePath());
+    const QImage sharp(file.path() + u'/' + file.completeBaseName() + QStringLiteral("@2x.") +
+                       file.suffix());
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_FALSE(sharp.isNull()) << "has no @2x twin";
+    EXPECT_EQ(sharp.size(), plain.size() * 2);
+  }
+  // The walk saw every picture the windows load, so it cannot pass by finding none.
+  for (const char* shown :
+       {"marmol.png", "cabecera.png", "check.png", "juegoterminado.png", "cenefa.png", "pausa.png",
+        "play.png", "casa.png", "acerca_fondo.png", "logo.png", "aceptar.png", "aceptar_lit.png",
+        "apuntando.png", "mainicon.png"}) {
+    EXPECT_TRUE(walked.contains(QString::fromLatin1(shown))) << shown;
   }
 }
 
