@@ -4,6 +4,7 @@
 
 #include <QBitmap>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QWidget>
 #include <map>
@@ -57,6 +58,15 @@ void Apply(QWidget* control) {
     control->setCursor(Cursors::Lookup(id));
 }
 
+// Qt hands a picture cursor's hot spot to the windowing system as it was given, and the
+// two the game runs on read it differently. X11 (Qt's xcb platform, on XWayland too)
+// reads it in the picture's own pixels: the 64-pixel hand of a screen scaled 2x, given
+// the 32-pixel hand's (6, 0), would click beside the finger. Qt's Wayland platform hands
+// the picture over with its scale and reads the hot spot in logical pixels, as given.
+bool HotSpotInPicturePixels() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Looks the number up whenever the pointer enters a control.
 class EnterWatcher : public QObject {
  public:
@@ -87,7 +97,8 @@ void Cursors::Register(int id, const QPixmap& picture, QPoint hotSpot) {
     Unregister(id);
     return;
   }
-  Register(id, QCursor(picture, hotSpot.x(), hotSpot.y()));
+  const qreal ratio = HotSpotInPicturePixels() ? picture.devicePixelRatio() : 1.0;
+  Register(id, QCursor(picture, qRound(hotSpot.x() * ratio), qRound(hotSpot.y() * ratio)));
 }
 
 void Cursors::Unregister(int id) { Table().erase(id); }

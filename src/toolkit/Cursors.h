@@ -27,8 +27,9 @@ class Cursors {
   // Registers (or replaces) cursor `id`. A cursor without a shape (a bitmap
   // cursor whose picture is missing) removes the entry instead.
   static void Register(int id, const QCursor& cursor);
-  // The same from a picture and its hot spot; a missing (null) picture
-  // removes the entry, so the number shows the arrow.
+  // The same from a picture and its hot spot, in logical pixels (the 1x
+  // picture's), whatever the picture's device pixel ratio; a missing (null)
+  // picture removes the entry, so the number shows the arrow.
   static void Register(int id, const QPixmap& picture, QPoint hotSpot);
   static void Unregister(int id);
   static bool Has(int id);

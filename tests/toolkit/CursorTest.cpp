@@ -5,9 +5,12 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QWidget>
 
 #include "toolkit/Cursors.h"
+#include "toolkit/Pictures.h"
 
 using toolkit::Cursors;
 
@@ -85,4 +88,27 @@ TEST(Cursors, DefaultNumberShowsTheParentsCursor) {
   Enter(child);
   EXPECT_FALSE(child->testAttribute(Qt::WA_SetCursor));
   EXPECT_EQ(child->cursor().shape(), Qt::CrossCursor);
+}
+
+// On a screen scaled 2x the game registers the 64-pixel hand with the 32-pixel hand's hot
+// spot (6, 0). X11 is sent the cursor's picture and hot spot as they are, the hot spot
+// read in the picture's own pixels; it must land on the fingertip, (12, 0), not on the
+// transparent pixels left of the finger.
+TEST(Cursors, TheHandAt2xClicksWithItsFingertip) {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    GTEST_SKIP() << "Wayland reads the hot spot in logical pixels";
+  }
+  Cursors::Register(kHand, toolkit::LoadPicture(QStringLiteral("apuntando.png"), 2.0),
+                    QPoint(6, 0));
+  const QCursor cursor = Cursors::Lookup(kHand);
+  Cursors::Unregister(kHand);
+  const QImage sent = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QPoint hot = cursor.hotSpot();
+  EXPECT_EQ(sent.width(), 64);
+  EXPECT_EQ(hot, QPoint(12, 0));
+  ASSERT_TRUE(sent.rect().adjusted(1, 0, -1, 0).contains(hot));
+  // The tip of the finger: the hand's top row, opaque at the hot spot and either side of it.
+  for (int x = hot.x() - 1; x <= hot.x() + 1; ++x) {
+    EXPECT_EQ(qAlpha(sent.pixel(x, hot.y())), 255) << "x = " << x;
+  }
 }
