@@ -62,7 +62,6 @@ class Label : public MouseControl {
   Label* CaptionLabel() const { return captionLabel_; }
   // A quiet label is read when asked for, but its changes are not told.
   void SetQuiet(bool quiet) { quiet_ = quiet; }
-  bool Quiet() const { return quiet_; }
   // What is read: the label's own text, and its name (its caption label's
   // text before it).
   QString SpokenText() const;
