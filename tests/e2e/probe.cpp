@@ -7,12 +7,18 @@
 //   calculo-probe count X Y W H R G B [TOL]
 //                                      prints how many pixels of the rectangle have
 //                                      that colour (each channel within TOL, default 0)
+//   calculo-probe diff A.png B.png TOL  compares two pictures of one size: prints the
+//                                      pixels that differ by more than TOL in any
+//                                      channel, then each patch of them (pixels at most
+//                                      8 apart) as "X Y W H PIXELS", largest first
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -24,8 +30,55 @@ QImage Grab(int x, int y, int w, int h) {
     return screen->grabWindow(0, x, y, w, h).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+struct Patch {
+    QRect box;
+    long pixels = 0;
+};
+
+// Patches of differing pixels: those within 8 pixels of each other belong together.
+std::vector<Patch> Patches(const QImage& a, const QImage& b, int tol) {
+    const int w = a.width(), h = a.height();
+    std::vector<char> differs(std::size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            differs[std::size_t(y) * w + x] = std::abs(qRed(p) - qRed(q)) > tol ||
+                                              std::abs(qGreen(p) - qGreen(q)) > tol ||
+                                              std::abs(qBlue(p) - qBlue(q)) > tol;
+        }
+    std::vector<char> seen(differs.size(), 0);
+    std::vector<Patch> patches;
+    for (int i = 0; i < w * h; ++i) {
+        if (!differs[std::size_t(i)] || seen[std::size_t(i)]) continue;
+        Patch patch{QRect(i % w, i / w, 1, 1), 0};
+        std::vector<int> todo{i};
+        seen[std::size_t(i)] = 1;
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            const int x = at % w, y = at / w;
+            ++patch.pixels;
+            patch.box = patch.box.united(QRect(x, y, 1, 1));
+            for (int ny = std::max(0, y - 8); ny <= std::min(h - 1, y + 8); ++ny)
+                for (int nx = std::max(0, x - 8); nx <= std::min(w - 1, x + 8); ++nx) {
+                    const std::size_t n = std::size_t(ny) * w + nx;
+                    if (differs[n] && !seen[n]) {
+                        seen[n] = 1;
+                        todo.push_back(ny * w + nx);
+                    }
+                }
+        }
+        patches.push_back(patch);
+    }
+    std::sort(patches.begin(), patches.end(),
+              [](const Patch& l, const Patch& r) { return l.pixels > r.pixels; });
+    return patches;
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: calculo-probe pixel X Y | grab X Y W H FILE | count X Y W H R G B [TOL]\n");
+    std::fprintf(stderr,
+                 "usage: calculo-probe pixel X Y | grab X Y W H FILE | count X Y W H R G B [TOL] | "
+                 "diff A B TOL\n");
     return 2;
 }
 
@@ -60,6 +113,18 @@ int main(int argc, char** argv) {
                     ++n;
             }
         std::printf("%ld\n", n);
+        return 0;
+    }
+    if (cmd == "diff" && argc == 5) {
+        const QImage a = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
+        if (a.isNull() || a.size() != b.size()) return 1;
+        const std::vector<Patch> patches = Patches(a, b, Arg(argv, 4));
+        long total = 0;
+        for (const Patch& p : patches) total += p.pixels;
+        std::printf("%ld\n", total);
+        for (const Patch& p : patches)
+            std::printf("%d %d %d %d %ld\n", p.box.x(), p.box.y(), p.box.width(), p.box.height(), p.pixels);
         return 0;
     }
     return Usage();
