@@ -27,23 +27,9 @@ std::chrono::nanoseconds DurationOf(std::size_t bytes, std::size_t frameBytes, i
   return std::chrono::nanoseconds(frames * 1'000'000'000LL / rate);
 }
 
-// Fills in the samples of one recording: in place when the device takes it as
-// stored, otherwise decoded. False when it cannot be played at all.
-bool Prepare(const SdlAudio& sdl, std::span<const std::uint8_t> image, const SDL_AudioSpec& device,
-             DecodedCue& cue) {
-  if (PlayableAsStored(cue.stored, device)) {
-    const std::uint32_t whole = cue.stored.dataBytes - cue.stored.dataBytes % cue.stored.blockAlign;
-    cue.embedded = image.subspan(cue.stored.dataOffset, whole);
-    cue.channels = static_cast<std::uint8_t>(cue.stored.channels);
-    return true;
-  }
-  SDL_AudioSpec target = device;
-  target.channels = cue.stored.channels == 1 ? 1 : device.channels;
-  auto samples = DecodeCueImage(sdl, image, target);
-  if (!samples) return false;
-  cue.decoded = std::move(*samples);
-  cue.channels = target.channels;
-  return true;
+// The channels a recording is kept in on the device: mono stays mono.
+std::uint8_t ChannelsOnDevice(const CueWaveInfo& stored, const SDL_AudioSpec& device) {
+  return stored.channels == 1 ? 1 : device.channels;
 }
 
 }  // namespace
@@ -121,13 +107,12 @@ std::optional<std::vector<std::uint8_t>> DecodeCueImage(const SdlAudio& sdl,
   return work;
 }
 
-CueBank CueBank::Decode(const SdlAudio& sdl, const SDL_AudioSpec& device,
-                        const std::atomic<bool>* stop) {
+CueBank CueBank::Read(const SDL_AudioSpec& device) {
   CueBank bank;
+  bank.device_ = device;
   bank.cues_.reserve(kCatalogue.size());
   const std::size_t deviceSample = SampleBytes(device.format);
   for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
     const auto image = EmbeddedCueImage(kCatalogue[i]);
     const auto stored = ReadCueWaveInfo(image);
     if (!stored) continue;
@@ -135,11 +120,44 @@ CueBank CueBank::Decode(const SdlAudio& sdl, const SDL_AudioSpec& device,
     cue.name = kCatalogue[i];
     cue.catalogueIndex = i;
     cue.stored = *stored;
-    if (!Prepare(sdl, image, device, cue)) continue;
-    cue.duration = DurationOf(cue.Samples().size(), deviceSample * cue.channels, device.freq);
+    cue.channels = ChannelsOnDevice(*stored, device);
+    if (PlayableAsStored(*stored, device)) {
+      const std::uint32_t whole = stored->dataBytes - stored->dataBytes % stored->blockAlign;
+      cue.embedded = image.subspan(stored->dataOffset, whole);
+      cue.duration = DurationOf(whole, deviceSample * cue.channels, device.freq);
+    }
     bank.cues_.push_back(std::move(cue));
   }
   return bank;
+}
+
+CueBank CueBank::Decode(const SdlAudio& sdl, const SDL_AudioSpec& device) {
+  CueBank bank = Read(device);
+  for (DecodedCue& cue : bank.cues_) {
+    if (!cue.Ready()) bank.Keep(cue.catalogueIndex, bank.Convert(sdl, cue.catalogueIndex));
+  }
+  return bank;
+}
+
+std::optional<std::vector<std::uint8_t>> CueBank::Convert(const SdlAudio& sdl,
+                                                          std::size_t catalogueIndex) const {
+  const DecodedCue* cue = At(catalogueIndex);
+  if (cue == nullptr) return std::nullopt;
+  SDL_AudioSpec target = device_;
+  target.channels = cue->channels;
+  return DecodeCueImage(sdl, EmbeddedCueImage(cue->name), target);
+}
+
+void CueBank::Keep(std::size_t catalogueIndex, std::optional<std::vector<std::uint8_t>> samples) {
+  DecodedCue* cue = Slot(catalogueIndex);
+  if (cue == nullptr) return;
+  if (!samples || samples->empty()) {
+    cue->playable = false;
+    return;
+  }
+  cue->decoded = std::move(*samples);
+  cue->duration =
+      DurationOf(cue->decoded.size(), SampleBytes(device_.format) * cue->channels, device_.freq);
 }
 
 const DecodedCue* CueBank::Find(std::string_view name) const noexcept {
@@ -148,8 +166,12 @@ const DecodedCue* CueBank::Find(std::string_view name) const noexcept {
 }
 
 const DecodedCue* CueBank::At(std::size_t catalogueIndex) const noexcept {
-  for (const DecodedCue& cue : cues_) {
-    if (cue.catalogueIndex == catalogueIndex) return &cue;
+  return const_cast<CueBank*>(this)->Slot(catalogueIndex);
+}
+
+DecodedCue* CueBank::Slot(std::size_t catalogueIndex) noexcept {
+  for (DecodedCue& cue : cues_) {
+    if (cue.catalogueIndex == catalogueIndex) return cue.playable ? &cue : nullptr;
   }
   return nullptr;
 }

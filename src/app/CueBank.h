@@ -2,16 +2,17 @@
 
 #pragma once
 
-// The game's recordings, made ready once for the output device, so that
-// starting a cue costs nothing but a pointer swap. A recording already kept in
-// the device's rate and sample format is played from the executable's own
-// bytes; the others are decoded, one at a time, to the device's rate and
-// sample format. Mono stays mono either way: the player widens it to the
-// device's channels as it hands the samples over.
+// The game's recordings, made ready for the output device, so that starting a
+// cue costs nothing but a pointer swap. A recording already kept in the
+// device's rate and sample format is played from the executable's own bytes;
+// the others are decoded to the device's rate and sample format, each when it
+// is first needed (converting all of them up front cost the start of the game
+// twice what a bare Qt window's whole start-up does). Mono stays mono either
+// way: the player widens it to the device's channels as it hands the samples
+// over.
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -60,25 +61,40 @@ struct DecodedCue {
   std::vector<std::uint8_t> decoded;       // the converted samples, or empty ...
   std::span<const std::uint8_t> embedded;  // ... when they are read in place
   std::chrono::nanoseconds duration{0};
+  bool playable = true;  // false once its decoding has failed
 
-  // Whole frames at the device's rate and in its sample format.
+  // Whole frames at the device's rate and in its sample format; none until
+  // the cue is ready.
   std::span<const std::uint8_t> Samples() const noexcept {
     return decoded.empty() ? embedded : std::span<const std::uint8_t>(decoded);
   }
+  bool Ready() const noexcept { return !Samples().empty(); }
 };
 
 class CueBank {
  public:
   CueBank() = default;
 
-  // Every catalogue recording the executable carries, made ready for `device`
-  // (its format, rate and channels). A recording that is missing or cannot be
-  // decoded is left out, and its name then plays silence. When `stop` turns
-  // true the bank is returned as far as it got.
-  static CueBank Decode(const SdlAudio& sdl, const SDL_AudioSpec& device,
-                        const std::atomic<bool>* stop = nullptr);
+  // Every catalogue recording the executable carries, read for `device` (its
+  // format, rate and channels): those the device takes as stored are ready at
+  // once, the others when Convert and Keep have made them so. A recording
+  // that is missing or unreadable is left out, and its name then plays
+  // silence, as does one whose decoding fails.
+  static CueBank Read(const SDL_AudioSpec& device);
+  // Read, and every recording made ready at once.
+  static CueBank Decode(const SdlAudio& sdl, const SDL_AudioSpec& device);
 
-  // The cue of that name, or of that catalogue position, or null when there is none.
+  // The samples of a recording that is not ready yet, decoded for the
+  // device; nothing when SDL cannot decode it. It only reads the bank, so it
+  // can run while others look cues up.
+  std::optional<std::vector<std::uint8_t>> Convert(const SdlAudio& sdl,
+                                                   std::size_t catalogueIndex) const;
+  // Keeps what Convert gave: the cue is ready from now on, or, given nothing,
+  // it plays silence from now on.
+  void Keep(std::size_t catalogueIndex, std::optional<std::vector<std::uint8_t>> samples);
+
+  // The cue of that name, or of that catalogue position, ready or not, or
+  // null when there is none (or it cannot be played).
   const DecodedCue* Find(std::string_view name) const noexcept;
   const DecodedCue* At(std::size_t catalogueIndex) const noexcept;
   std::span<const DecodedCue> Cues() const noexcept { return cues_; }
@@ -88,6 +104,9 @@ class CueBank {
   std::size_t EmbeddedBytes() const noexcept;
 
  private:
+  DecodedCue* Slot(std::size_t catalogueIndex) noexcept;
+
+  SDL_AudioSpec device_{};
   std::vector<DecodedCue> cues_;
 };
 

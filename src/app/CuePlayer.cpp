@@ -68,7 +68,6 @@ SoundSystem::~SoundSystem() {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  stopDecoding_ = true;
   work_.notify_all();
   worker_.join();
 }
@@ -77,9 +76,20 @@ void SoundSystem::Play(std::string_view name) noexcept {
   const auto index = CatalogueIndex(name);
   const std::lock_guard lock(mutex_);
   switch (phase_) {
-    case Phase::Open:
-      StartVoice(index ? bank_.At(*index) : nullptr);
+    case Phase::Open: {
+      const DecodedCue* cue = index ? bank_.At(*index) : nullptr;
+      if (cue != nullptr && !cue->Ready()) {
+        // Asked for the first time: the sounding cue stops now, and this one
+        // starts as soon as the sound's thread has decoded it.
+        StartVoice(nullptr);
+        pending_ = *index;
+        work_.notify_one();
+      } else {
+        StartVoice(cue);
+        pending_ = kNoCue;
+      }
       break;
+    }
     case Phase::Dormant:
       // Silence needs no start-up; a cue starts everything and waits for it.
       if (index) {
@@ -133,7 +143,7 @@ void SoundSystem::Run() noexcept {
   ShutDown(lock);
 }
 
-// Loads SDL, starts its audio, opens the device and prepares the recordings,
+// Loads SDL, starts its audio, opens the device and reads the recordings,
 // without holding the lock for any of it. False when the game stays silent.
 bool SoundSystem::StartUp(Lock& lock) noexcept {
   lock.unlock();
@@ -155,7 +165,7 @@ bool SoundSystem::StartUp(Lock& lock) noexcept {
   const SDL_AudioDeviceID device = audioStarted_ ? OpenDevice(obtained) : 0;
   if (device != 0) {
     try {
-      bank_ = CueBank::Decode(sdl_, obtained, &stopDecoding_);
+      bank_ = CueBank::Read(obtained);
     } catch (...) {
       bank_ = CueBank{};  // out of memory at start-up: play nothing rather than stop the game
     }
@@ -202,8 +212,11 @@ void SoundSystem::Opened(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained
   obtained_ = obtained;
   ++openings_;
   phase_ = Phase::Open;
-  StartVoice(pending_ != kNoCue ? bank_.At(pending_) : nullptr);
-  pending_ = kNoCue;
+  // A cue still to be decoded goes on waiting for the sound's thread.
+  const DecodedCue* cue = pending_ != kNoCue ? bank_.At(pending_) : nullptr;
+  const bool waits = cue != nullptr && !cue->Ready();
+  StartVoice(waits ? nullptr : cue);
+  if (!waits) pending_ = kNoCue;
   changed_.notify_all();
   lock.unlock();
   sdl_.PauseAudioDevice(device, 0);
@@ -212,6 +225,7 @@ void SoundSystem::Opened(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained
 
 void SoundSystem::Serve(Lock& lock) noexcept {
   while (!stopping_) {
+    if (DecodePending(lock)) continue;
     switch (phase_) {
       case Phase::Open:
         ServeOpen(lock);
@@ -226,12 +240,42 @@ void SoundSystem::Serve(Lock& lock) noexcept {
   }
 }
 
+// With mutex_ held: a cue waits that is yet to be decoded.
+bool SoundSystem::PendingUndecoded() const noexcept {
+  const DecodedCue* cue = pending_ != kNoCue ? bank_.At(pending_) : nullptr;
+  return cue != nullptr && !cue->Ready();
+}
+
+// Decodes the cue that waits, the first time it is asked for, without holding
+// the lock meanwhile: cues already made ready go on starting at once. It
+// starts when decoded, unless another cue was asked for since. False when
+// there was nothing to decode.
+bool SoundSystem::DecodePending(Lock& lock) noexcept {
+  if (!PendingUndecoded()) return false;
+  const std::size_t index = pending_;
+  lock.unlock();
+  std::optional<std::vector<std::uint8_t>> samples;
+  try {
+    samples = bank_.Convert(sdl_, index);
+  } catch (...) {
+    // Out of memory: this cue plays silence, the game goes on.
+  }
+  lock.lock();
+  bank_.Keep(index, std::move(samples));
+  if (pending_ == index && phase_ == Phase::Open) {
+    StartVoice(bank_.At(index));
+    pending_ = kNoCue;
+  }
+  changed_.notify_all();
+  return true;
+}
+
 // Sleeps until the silence after the last cue has lasted its stretch, then
 // closes the device. PlayCue moves the end of the cue without waking this
 // thread; it just sleeps again when it finds the deadline has moved.
 void SoundSystem::ServeOpen(Lock& lock) noexcept {
   if (options_.closeAfterSilence >= kKeepOpen) {
-    work_.wait(lock, [this] { return stopping_; });
+    work_.wait(lock, [this] { return stopping_ || PendingUndecoded(); });
     return;
   }
   const auto deadline = quietFrom_ + options_.closeAfterSilence;
@@ -328,6 +372,14 @@ const CueBank& SoundSystem::Bank() const noexcept {
   // Once start-up is over the bank never changes again.
   const std::lock_guard lock(mutex_);
   return phase_ == Phase::Starting || openings_ == 0 ? EmptyBank() : bank_;
+}
+
+bool SoundSystem::Ready(std::string_view name) const noexcept {
+  const std::lock_guard lock(mutex_);
+  // The sound's thread fills the bank in unlocked while it starts.
+  if (phase_ == Phase::Dormant || phase_ == Phase::Starting) return false;
+  const DecodedCue* cue = bank_.Find(name);
+  return cue != nullptr && cue->Ready();
 }
 
 bool SoundSystem::Sounding() const noexcept {

@@ -8,11 +8,12 @@
 // silent, and says why only if asked to (SoundOptions::reportSilence).
 //
 // All the slow work happens on the sound's own thread: loading SDL, starting
-// its audio, preparing the recordings and opening the device, so the window
+// its audio, opening the device, and decoding each recording that the device
+// does not take as stored, the first time it is asked for; so the window
 // appears without waiting for any of it. A cue asked for before the device is
-// ready plays as soon as it is. After a few seconds of silence the device is
-// closed again, so an idle game costs the machine nothing for its sound; the
-// next cue reopens it.
+// ready, or before it is decoded, plays as soon as it is. After a few seconds of silence the device
+// is closed again, so an idle game costs the machine nothing for its sound; the next cue reopens
+// it.
 
 #include <SDL.h>
 
@@ -106,10 +107,14 @@ class SoundSystem {
   std::uint32_t Openings() const noexcept;
   // The format of the device when open (all zero before the first opening).
   SDL_AudioSpec Device() const noexcept;
-  // The recordings as made ready for the device; empty until start-up is over,
-  // and without a device.
+  // The recordings as read for the device, each made ready when first asked
+  // for; empty until start-up is over, and without a device.
   const CueBank& Bank() const noexcept;
-  // A cue has samples still to hand over, or waits for the device to open.
+  // The cue of that name can start at once: it is kept as the device takes it,
+  // or has been decoded.
+  bool Ready(std::string_view name) const noexcept;
+  // A cue has samples still to hand over, or waits for the device to open or
+  // for its decoding.
   bool Sounding() const noexcept;
   // How many buffers the devices have asked for so far.
   std::uint64_t BuffersServed() const noexcept;
@@ -127,6 +132,8 @@ class SoundSystem {
   void ServeOpen(Lock& lock) noexcept;
   void Reopen(Lock& lock) noexcept;
   void ShutDown(Lock& lock) noexcept;
+  bool PendingUndecoded() const noexcept;
+  bool DecodePending(Lock& lock) noexcept;
   SDL_AudioDeviceID OpenDevice(SDL_AudioSpec& obtained) noexcept;
   void Opened(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained, Lock& lock) noexcept;
   void StartVoice(const DecodedCue* cue) noexcept;
@@ -156,7 +163,6 @@ class SoundSystem {
   CueVoice voice_;
   std::atomic<std::uint64_t> buffersServed_{0};
 
-  std::atomic<bool> stopDecoding_{false};
   bool audioStarted_ = false;  // the sound's thread only
   std::thread worker_;
 };

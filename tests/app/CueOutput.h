@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -66,11 +67,16 @@ inline Bytes Widened(std::span<const std::uint8_t> mono, std::size_t sampleBytes
   return out;
 }
 
-// What the device receives for a cue of the bank: its samples, mono ones widened.
+// What the device receives for a cue: its samples as a bank made ready at once
+// for the same device holds them, mono ones widened. The player decodes each
+// cue when first asked for, and must hand over the same.
 inline Bytes OnDevice(const SoundSystem& sound, std::string_view name) {
-  const DecodedCue* cue = sound.Bank().Find(name);
-  if (cue == nullptr) return {};
+  static const std::optional<SdlAudio> sdl = LoadSdlAudio();
+  if (!sdl) return {};
   const SDL_AudioSpec device = sound.Device();
+  const CueBank bank = CueBank::Decode(*sdl, device);
+  const DecodedCue* cue = bank.Find(name);
+  if (cue == nullptr) return {};
   const auto samples = cue->Samples();
   if (cue->channels == device.channels) return {samples.begin(), samples.end()};
   return Widened(samples, SDL_AUDIO_BITSIZE(device.format) / 8, device.channels);

@@ -117,6 +117,29 @@ TEST(CuePlayer, EveryCueReachesTheDeviceWholeFollowedBySilence) {
   }
 }
 
+// Start-up decodes nothing: a recording the device does not take as stored
+// is decoded the first time it is asked for, and only then.
+TEST(CuePlayer, EachRecordingIsDecodedTheFirstTimeItIsAskedFor) {
+  Record({}, [&](SoundSystem& sound) {
+    const auto ready = [&] {
+      std::string marks;
+      for (const auto& row : test::kCatalogueRows) marks += sound.Ready(row.name) ? 'R' : '-';
+      return marks;
+    };
+    // Only ACIERTOJUEGO, FALLO and PAUSA are kept at the device's rate.
+    EXPECT_EQ(ready(), "-RR-R---");
+    EXPECT_EQ(sound.Bank().DecodedBytes(), 0u);
+    PlayCue("JUBILO");
+    WaitUntilQuiet(sound);
+    EXPECT_EQ(ready(), "-RRRR---");
+    const std::size_t decoded = sound.Bank().DecodedBytes();
+    EXPECT_GT(decoded, 0u);
+    PlayCue("JUBILO");
+    WaitUntilQuiet(sound);
+    EXPECT_EQ(sound.Bank().DecodedBytes(), decoded) << "decoded again";
+  });
+}
+
 TEST(CuePlayer, MonoCuesSoundTheSameInBothChannels) {
   // Every frame of the output: left equals right, for all the mono recordings.
   const Bytes out = Record({}, [&](SoundSystem& sound) {
@@ -178,6 +201,7 @@ TEST(CuePlayer, NameWithoutRecordingSilencesTheSoundingCue) {
       jubilo = test::OnDevice(sound, "JUBILO");
       buffer = BufferBytes(sound);
       PlayCue("JUBILO");
+      ASSERT_TRUE(test::WaitFor([&] { return sound.Ready("JUBILO"); }));
       WaitForBuffers(sound, 3);  // the fanfare is sounding
       PlayCue(unknown);
       silencedAtOnce = !sound.Sounding();
