@@ -24,8 +24,12 @@ bool Find(void* library, const char* name, Function& into) noexcept {
 
 std::optional<SdlAudio> LoadSdlAudio(const char* library) noexcept {
   if (library == nullptr || *library == '\0') return std::nullopt;
-  // Local: SDL's symbols stay out of the way of anything loaded later.
-  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+  // Local: SDL's symbols stay out of the way of anything loaded later. Lazy:
+  // of the two dozen libraries SDL brings (sound servers, codecs, window
+  // systems) the game calls few, so their functions are bound when first
+  // called rather than all at once while the drum roll waits (2 M fewer
+  // instructions; SDL itself binds everything on loading anyway).
+  void* handle = dlopen(library, RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) return std::nullopt;
   SdlAudio sdl;
   // Each function is found under its own name with SDL's prefix.
