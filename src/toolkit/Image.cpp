@@ -14,6 +14,8 @@ Image::Image(QWidget* parent) : MouseControl(parent, Kind::Graphic) {}
 
 void Image::SetPicture(const QPixmap& picture) {
   picture_ = picture;
+  file_.clear();
+  fileSize_ = QSize();
   AdjustSize();
   UpdateOpaque();
   update();
@@ -21,8 +23,26 @@ void Image::SetPicture(const QPixmap& picture) {
 
 void Image::SetPicture(const QImage& picture) { SetPicture(QPixmap::fromImage(picture)); }
 
-int Image::PictureWidth() const { return LogicalSize(picture_).width(); }
-int Image::PictureHeight() const { return LogicalSize(picture_).height(); }
+void Image::SetPictureFile(const QString& file) {
+  picture_ = QPixmap();
+  file_ = file;
+  fileSize_ = PictureFileSize(file);
+  AdjustSize();
+  UpdateOpaque();
+  update();
+}
+
+const QPixmap& Image::Picture() const {
+  if (picture_.isNull() && !fileSize_.isEmpty()) picture_ = LoadPicture(file_);
+  return picture_;
+}
+
+int Image::PictureWidth() const {
+  return picture_.isNull() ? fileSize_.width() : LogicalSize(picture_).width();
+}
+int Image::PictureHeight() const {
+  return picture_.isNull() ? fileSize_.height() : LogicalSize(picture_).height();
+}
 
 void Image::SetStretch(bool stretch) {
   stretch_ = stretch;
@@ -36,11 +56,12 @@ void Image::SetAutoSize(bool autoSize) {
 }
 
 void Image::AdjustSize() {
-  if (!autoSize_ || picture_.isNull()) return;
+  if (!autoSize_ || PictureWidth() == 0) return;
   const QRect now = Bounds(this);
   SetBounds(this, now.left(), now.top(), PictureWidth(), PictureHeight());
 }
 
+// A picture not yet decoded is not known to cover the control.
 void Image::UpdateOpaque() {
   const QSize picture = LogicalSize(picture_);
   const bool covers = stretch_ || (picture.width() >= width() && picture.height() >= height());
@@ -54,6 +75,10 @@ bool Image::event(QEvent* event) {
 }
 
 void Image::paintEvent(QPaintEvent*) {
+  if (picture_.isNull() && !file_.isEmpty()) {
+    Picture();
+    UpdateOpaque();  // from the next paint on
+  }
   if (picture_.isNull()) return;
   QPainter painter(this);
   if (stretch_) {

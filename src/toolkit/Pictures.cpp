@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace toolkit {
 
@@ -48,5 +49,10 @@ QPixmap TransparentGlyph(const QPixmap& picture) {
 }
 
 QSize LogicalSize(const QPixmap& picture) { return picture.deviceIndependentSize().toSize(); }
+
+QSize PictureFileSize(const QString& file) {
+  const QSize size = QImageReader(QStringLiteral(":/pictures/") + file).size();
+  return size.isValid() ? size : QSize();
+}
 
 }  // namespace toolkit

@@ -23,4 +23,8 @@ QPixmap TransparentGlyph(const QPixmap& picture);
 // The logical (1x) size of a picture.
 QSize LogicalSize(const QPixmap& picture);
 
+// The logical size of ":/pictures/<file>", read from the file's header without
+// decoding it; empty for a missing picture.
+QSize PictureFileSize(const QString& file);
+
 }  // namespace toolkit

@@ -18,7 +18,19 @@ SpeedButton::SpeedButton(QWidget* parent) : MouseControl(parent, Kind::Graphic) 
 
 void SpeedButton::SetGlyph(const QPixmap& picture) {
   glyph_ = TransparentGlyph(picture);
+  glyphFile_.clear();
   update();
+}
+
+void SpeedButton::SetGlyphFile(const QString& file) {
+  glyph_ = QPixmap();
+  glyphFile_ = file;
+  update();
+}
+
+const QPixmap& SpeedButton::Glyph() const {
+  if (glyph_.isNull() && !glyphFile_.isEmpty()) glyph_ = TransparentGlyph(LoadPicture(glyphFile_));
+  return glyph_;
 }
 
 void SpeedButton::SetGroupIndex(int group) {
@@ -71,10 +83,10 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   if (down_ && !Held()) painter.fillRect(r, QBrush(classic::kHighlight, Qt::Dense4Pattern));
   QRect face = r;
   if (sunk) face.translate(1, 1);
-  if (!glyph_.isNull()) {
-    const QSize g = LogicalSize(glyph_);
+  if (const QPixmap& glyph = Glyph(); !glyph.isNull()) {
+    const QSize g = LogicalSize(glyph);
     painter.drawPixmap(face.left() + (face.width() - g.width()) / 2,
-                       face.top() + (face.height() - g.height()) / 2, glyph_);
+                       face.top() + (face.height() - g.height()) / 2, glyph);
   }
 }
 

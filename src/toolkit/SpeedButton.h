@@ -33,7 +33,11 @@ class SpeedButton : public MouseControl {
   bool Down() const { return down_; }
 
   void SetGlyph(const QPixmap& picture);
-  const QPixmap& Glyph() const { return glyph_; }
+  // The glyph of ":/pictures/<file>" (see LoadPicture), decoded when the
+  // button is first drawn or the glyph asked for: the pause and play buttons
+  // start hidden.
+  void SetGlyphFile(const QString& file);
+  const QPixmap& Glyph() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,7 +47,8 @@ class SpeedButton : public MouseControl {
  private:
   void RaiseOthersInGroup();
 
-  QPixmap glyph_;
+  mutable QPixmap glyph_;  // decoded from glyphFile_ on demand
+  QString glyphFile_;
   int group_ = 0;
   bool allowAllUp_ = false;
   bool down_ = false;

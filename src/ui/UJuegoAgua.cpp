@@ -64,7 +64,7 @@ void TFJuegoAgua::FormCreate() {
   for (int k = 1; k <= game::kColumnCount; ++k) {
     auto* check = new toolkit::Image(PanelJuego);
     check->setObjectName(QStringLiteral("CheckImage%1").arg(k));
-    check->SetPicture(imgCheck->Picture());
+    check->SetPictureFile(imgCheck->PictureFile());
     check->resize(imgCheck->size());
     check->hide();
     CheckImages[std::size_t(k - 1)] = check;

@@ -106,7 +106,7 @@ toolkit::SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const Q
                                       const QString& glyph, const QString& hint) {
   auto* button = Make<toolkit::SpeedButton>(parent, name);
   SetBounds(button, bounds.left(), bounds.top(), bounds.width(), bounds.height());
-  button->SetGlyph(toolkit::LoadPicture(glyph));
+  button->SetGlyphFile(glyph);  // hidden until a game starts
   button->SetGroupIndex(1);
   toolkit::SetHint(button, hint);
   toolkit::SetShowHint(button, true);
@@ -203,8 +203,11 @@ void TFJuegoAgua::BuildPlayfield() {
     label->SetQuiet(true);
     *columns[k] = label;
   }
-  imgCheck =
-      MakeImage(PanelJuego, "imgCheck", QRect(32, 40, 100, 100), QStringLiteral("check.png"));
+  // Hidden, as the check marks made from it are until a hit: the picture is
+  // decoded when one first shows.
+  imgCheck = Make<toolkit::Image>(PanelJuego, "imgCheck");
+  SetBounds(imgCheck, 32, 40, 100, 100);
+  imgCheck->SetPictureFile(QStringLiteral("check.png"));
   imgCheck->SetAutoSize(true);
   imgCheck->hide();
   BuildWater();
@@ -230,9 +233,10 @@ void TFJuegoAgua::BuildWater() {
   toolkit::SetLeftOut(Panel2, true);
   toolkit::SetLeftOut(Panel3, true);
 
-  // Centred across the water.
-  ImgJuegoTerminado = MakeImage(Panel2, "ImgJuegoTerminado", QRect(212, 101, 150, 60),
-                                QStringLiteral("juegoterminado.png"));
+  // Centred across the water; decoded when the game is first over.
+  ImgJuegoTerminado = Make<toolkit::Image>(Panel2, "ImgJuegoTerminado");
+  SetBounds(ImgJuegoTerminado, 212, 101, 150, 60);
+  ImgJuegoTerminado->SetPictureFile(QStringLiteral("juegoterminado.png"));
   ImgJuegoTerminado->SetAutoSize(true);
   ImgJuegoTerminado->hide();
   // Said the moment it shows, as a notification is.
