@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -135,7 +136,9 @@ void Group(QPainter& p, const QRect& r, const QString& caption, const QStringLis
 
 class FrameReference : public QWidget {
  public:
-  FrameReference()
+  // Out of line, so that the measurement's breakdown finds the window's
+  // construction under its own name, as it finds the game's.
+  Q_NEVER_INLINE FrameReference()
       : marble_(Picture("marmol.png")),
         banner_(Picture("cabecera.png")),
         wave_(Picture("cenefa.png")),
@@ -154,8 +157,13 @@ class FrameReference : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
+    // A tick of the wave repaints its strip alone, as the game's does.
+    if (kWaterStrip.contains(event->rect())) {
+      PaintWave(p);
+      return;
+    }
     for (int y = 0; y < kHeight; y += marble_.height())
       for (int x = 0; x < kWidth; x += marble_.width()) p.drawPixmap(x, y, marble_);
 
@@ -169,10 +177,8 @@ class FrameReference : public QWidget {
     // The playfield, and the water at its bottom: a 17-pixel surface strip
     // with the wave over 8 pixels of water.
     BevelledPanel(p, QRect(8, 92, 577, 289), kAqua);
-    p.fillRect(kWaterStrip.adjusted(0, 0, 0, 8 + 3), kBlue);
-    p.setClipRect(kWaterStrip);
-    p.drawPixmap(kWaterStrip.left() + waveLeft_, kWaterStrip.top(), wave_);
-    p.setClipping(false);
+    p.fillRect(kWaterStrip.adjusted(0, 14, 0, 8 + 3), kBlue);
+    PaintWave(p);
 
     // The control panel: counters, buttons and the settings.
     const QPoint panel(8, 384);
@@ -213,6 +219,13 @@ class FrameReference : public QWidget {
 
  private:
   static constexpr QRect kWaterStrip{10, 92 + 289 - 2 - 25, 573, 14};
+
+  void PaintWave(QPainter& p) {
+    p.save();
+    p.setClipRect(kWaterStrip);
+    p.drawPixmap(kWaterStrip.left() + waveLeft_, kWaterStrip.top(), wave_);
+    p.restore();
+  }
 
   static QPixmap Picture(const char* file) {
     return QPixmap(QStringLiteral(":/pictures/") + QString::fromLatin1(file));

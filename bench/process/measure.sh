@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Measures the game against a bare Qt window and writes the figures to
+# Measures the game against two floors and writes the figures to
 # docs/PERFORMANCE.md (between its "measure.sh" markers; the text around them
-# is kept).
+# is kept): the frame reference, which draws the game's first frame with
+# QPainter alone ("this screen, with Qt"), and the bare window ("a Qt window at
+# all").
 #
 #   bench/process/measure.sh [BUILD_DIR]      (default: build-perf)
 #
 # Environment: RUNS (default 5) whole runs; STARTS (default 3) start-ups of
-# each program per run; NO_BUILD=1 skips building the targets; DOC=path writes
+# each program per run; INSTR_RUNS (default 2) runs of each program under
+# valgrind's callgrind; NO_BUILD=1 skips building the targets; DOC=path writes
 # elsewhere than docs/PERFORMANCE.md; KEEP_WORK=1 keeps the raw files and logs.
 #
 # Everything runs under one Xvfb with openbox, as a player's desktop would be,
-# with SDL's dummy audio driver. Game and reference take turns (the order flips
-# every run), and every figure is the median over the runs.
+# with SDL's dummy audio driver. The three programs take turns (the order
+# turns round every run), and every figure is the median over the runs.
+# Instructions are counted by callgrind, which the machine's load does not
+# disturb: they decide, and the elapsed medians confirm them.
 set -euo pipefail
 
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +32,7 @@ if [ -z "${CALCULO_MEASURE_INNER:-}" ]; then
             cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
                   -DCALCULO_BENCHMARKS=ON
         cmake --build "$BUILD" -j2 --target calculo bench-calculo-instrumented \
-            bench-reference-window bench-exec-timed bench-ui
+            bench-reference-window bench-frame-reference bench-exec-timed bench-ui
     fi
     export CALCULO_MEASURE_INNER=1 CALCULO_MEASURE_BUILD=$BUILD
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0"
@@ -118,7 +123,7 @@ life() {  # life NAME PROGRAM
     sleep 5
     record "$name" vmhwm_kb "$(vm_hwm_kb "$PROG_PID")"
     measure_cpu "$name" idle 10
-    # ENTER starts a game in the game and does nothing in the bare window.
+    # ENTER starts a game in the game and does nothing in the references.
     xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
     xdotool key Return
     sleep 0.5
@@ -134,27 +139,61 @@ life() {  # life NAME PROGRAM
     PROG_PID=""
 }
 
-GAME_INSTR=$BIN/bench-calculo-instrumented
-REF=$BIN/bench-reference-window
+# The programs by their names in the results: the game (the instrumented one
+# for start-ups, the real one for its life), the frame reference and the bare
+# window.
+starter() { case "$1" in game) echo "$BIN/bench-calculo-instrumented" ;; frame) echo "$BIN/bench-frame-reference" ;; bare) echo "$BIN/bench-reference-window" ;; esac; }
+liver() { case "$1" in game) echo "$BIN/calculo" ;; *) starter "$1" ;; esac; }
+PROGRAMS="game frame bare"
 log "display $DISPLAY, Xvfb pid $XVFB_PID, $RUNS runs; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # Warm the file cache so that every measured start is a warm start.
-start_up_ms "$GAME_INSTR" >/dev/null; start_up_ms "$REF" >/dev/null
+for who in $PROGRAMS; do start_up_ms "$(starter "$who")" >/dev/null; done
 
 for run in $(seq 1 "$RUNS"); do
-    if [ $((run % 2)) -eq 1 ]; then order="game reference"; else order="reference game"; fi
+    case $((run % 3)) in 1) order="game frame bare" ;; 2) order="frame bare game" ;; 0) order="bare game frame" ;; esac
     log "run $run of $RUNS ($order)"
     for _ in $(seq 1 "$STARTS"); do
-        for who in $order; do
-            if [ "$who" = game ]; then sample_start_up game "$GAME_INSTR"; else sample_start_up reference "$REF"; fi
-        done
+        for who in $order; do sample_start_up "$who" "$(starter "$who")"; done
     done
-    for who in $order; do
-        if [ "$who" = game ]; then life game "$BIN/calculo"; else life reference "$REF"; fi
-    done
+    for who in $order; do life "$who" "$(liver "$who")"; done
 done
 LOAD_AFTER=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# --- Instructions, under callgrind --------------------------------------------
+# The probe cuts the start-up three times (when the window is shown, when its
+# first paint begins, when that paint is done and synced) and ends the first
+# seconds 2 s after its first paint, once its other threads have finished
+# their start-up work (see FirstPaintProbe.cpp). With one profile per thread,
+# each cut holds the main thread alone; with one for all, all threads.
+CG=$WORK/callgrind
+mkdir -p "$CG"
+total_ir() { awk '/^totals:/ {t = $2; exit} END {print t + 0}' "$1" 2>/dev/null || echo 0; }
+sum_ir() { local f t=0; for f in "$@"; do t=$((t + $(total_ir "$f"))); done; echo "$t"; }
+callgrind_run() {  # callgrind_run NAME PROGRAM yes|no: prints the output files' stem
+    local stem=$CG/$1.$3.$RANDOM
+    CALCULO_BENCH_T0_NS=1 CALCULO_BENCH_QUIT_AFTER_MS=2000 \
+        CALCULO_BENCH_PAINT_LOG=$CG/paint.log \
+        timeout 300 valgrind --tool=callgrind --separate-threads="$3" --callgrind-out-file="$stem" \
+        "$2" >>"$WORK/programs.log" 2>>"$CG/valgrind.log" || log "$1 under callgrind: exit $?"
+    echo "$stem"
+}
+if command -v valgrind >/dev/null; then
+    log "instructions: ${INSTR_RUNS:-2} runs of each program under callgrind"
+    for _ in $(seq 1 "${INSTR_RUNS:-2}"); do
+        for who in $PROGRAMS; do
+            stem=$(callgrind_run "$who" "$(starter "$who")" yes)
+            # Main thread: the three cuts up to the first paint done.
+            record "$who" instr_main_paint "$(sum_ir "$stem".1-01 "$stem".2-01 "$stem".3-01)"
+            echo "$stem" >>"$CG/$who.separate"
+            stem=$(callgrind_run "$who" "$(starter "$who")" no)
+            record "$who" instr_all_2s "$(sum_ir "$stem".1 "$stem".2 "$stem".3 "$stem".4)"
+        done
+    done
+else
+    log "valgrind is not installed: no instruction counts"
+fi
 
 # --- In-process benchmarks -----------------------------------------------------
 log "key-to-repaint latency (under Xvfb) and column ticks (offscreen)"
@@ -183,10 +222,10 @@ median() {  # median PROGRAM FIGURE
                                else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 count() { awk -F'\t' -v p="$1" -v f="$2" '$1 == p && $2 == f' "$RESULTS" | wc -l; }
-# Median of the per-run ratios game/reference (runs paired in order).
-median_ratio() {  # median_ratio FIGURE
+# Median of the per-run ratios game/OTHER (runs paired in order).
+median_ratio() {  # median_ratio FIGURE OTHER
     paste <(awk -F'\t' -v f="$1" '$1 == "game" && $2 == f {print $3}' "$RESULTS") \
-          <(awk -F'\t' -v f="$1" '$1 == "reference" && $2 == f {print $3}' "$RESULTS") |
+          <(awk -F'\t' -v f="$1" -v o="$2" '$1 == o && $2 == f {print $3}' "$RESULTS") |
         awk '$1 != "" && $2 > 0 {print $1 / $2}' | sort -g |
         awk '{v[NR] = $1} END {if (NR == 0) print "n/a"; else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2];
                                else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
@@ -198,16 +237,82 @@ verdict() {  # verdict VALUE OP LIMIT
 }
 pct() { awk -v ms="$1" -v s="$2" 'BEGIN {if (ms == "n/a") print "n/a"; else printf "%.2f", ms / (s * 10)}'; }
 kb_to_mb() { awk -v kb="$1" 'BEGIN {if (kb == "n/a") print "n/a"; else printf "%.1f", kb / 1024}'; }
-row() {  # row FIGURE-LABEL GAME REF RATIO TARGET VERDICT
-    printf '| %s | %s | %s | %s | %s | %s |\n' "$@"
+row() {  # row FIGURE GAME FRAME BARE GAME/FRAME GAME/BARE TARGET VERDICT
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$@"
+}
+m() { median "$1" "$2"; }
+mib() { kb_to_mb "$(median "$1" vmhwm_kb)"; }
+mir() { awk -v v="$(median "$1" "$2")" 'BEGIN {if (v == "n/a") print v; else printf "%.1f", v / 1e6}'; }
+spread() {  # spread PROGRAM FIGURE: "min–max" of the instruction counts, in M
+    awk -F'\t' -v p="$1" -v f="$2" '$1 == p && $2 == f {v = $3 / 1e6; if (n++ == 0 || v < lo) lo = v; if (v > hi) hi = v}
+        END {if (n) printf "%.1f–%.1f", lo, hi; else print "n/a"}' "$RESULTS"
 }
 
-R_START=$(median_ratio startup_ms); R_MEM=$(median_ratio vmhwm_kb); R_IDLE=$(median_ratio idle_ms)
-R_XIDLE=$(median_ratio idle_xvfb_ms); R_GAME=$(median_ratio game_ms)
+# The breakdown of one program's main thread, exec to the first paint, from
+# callgrind's inclusive counts in the three cuts of its first separate run.
+incl() {  # incl FILE FUNCTION: inclusive Ir of the function whose name begins so
+    { callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null || true; } |
+        awk -v f="$2" '{line = $0; sub(/^ *[0-9,]+ +\([ 0-9.]+%\) +/, "", line); sub(/^[^:]*:/, "", line)
+                        if (index(line, f) == 1) {gsub(/,/, "", $1); print $1; found = 1; exit}}
+                       END {if (!found) print 0}'
+}
+incl3() {  # incl3 STEM FUNCTION: summed over the three cuts
+    local t=0 d; for d in 1 2 3; do t=$((t + $(incl "$1.$d-01" "$2"))); done; echo "$t"
+}
+breakdown() {  # breakdown NAME WINDOW-CONSTRUCTOR: "label<TAB>Ir" rows, in order
+    local stem; stem=$(head -n 1 "$CG/$1.separate" 2>/dev/null) || return
+    local total main loading qt fonts fonts1 pictures pictures1 ctor hints sound about shown widgets rest
+    total=$(sum_ir "$stem".1-01 "$stem".2-01 "$stem".3-01)
+    main=$(incl "$stem".1-01 main)
+    qt=$(incl "$stem".1-01 "QApplication::QApplication(int&")
+    fonts1=$(( $(incl "$stem".1-01 "QFontDatabasePrivate::load(") + $(incl "$stem".1-01 "toolkit::FontConfigWarmUp::FontConfigWarmUp(") \
+        + $(incl "$stem".1-01 "toolkit::InstallFontSubstitutions(toolkit::FontConfigWarmUp&)") ))
+    fonts=$(( fonts1 + $(incl "$stem".2-01 "QFontDatabasePrivate::load(") + $(incl "$stem".3-01 "QFontDatabasePrivate::load(") ))
+    pictures1=$(incl "$stem".1-01 "QPixmap::load(")
+    pictures=$(incl3 "$stem" "QPixmap::load(")
+    ctor=$(incl "$stem".1-01 "$2")
+    hints=$(( $(incl "$stem".1-01 "toolkit::HintApplication::Instance()") + $(incl "$stem".1-01 "calculo::TOlaHint::TOlaHint(") ))
+    sound=$(incl "$stem".1-01 "calculo::SoundSystem::SoundSystem(")
+    about=$(incl3 "$stem" "calculo::TFAcerca::TFAcerca(")
+    # What the constructor spent on fonts and pictures is counted there; its
+    # hints (the balloon settings) are counted with the hints.
+    widgets=$(( ctor - (fonts1 - $(incl "$stem".1-01 "toolkit::FontConfigWarmUp::FontConfigWarmUp(") \
+        - $(incl "$stem".1-01 "toolkit::InstallFontSubstitutions(toolkit::FontConfigWarmUp&)")) - pictures1 \
+        - $(incl "$stem".1-01 "calculo::TOlaHint::TOlaHint(") ))
+    shown=$(( $(total_ir "$stem".2-01) + $(total_ir "$stem".3-01) - (fonts - fonts1) - (pictures - pictures1) ))
+    loading=$(( $(total_ir "$stem".1-01) - main ))
+    rest=$(( total - loading - qt - fonts - pictures - widgets - hints - sound - about - shown ))
+    printf 'loading the program and its libraries, before `main`\t%s\n' "$loading"
+    printf 'Qt start-up (`QApplication`)\t%s\n' "$qt"
+    printf 'fonts: Qt'"'"'s font database, fontconfig where it runs on this thread, one engine per font\t%s\n' "$fonts"
+    printf 'pictures decoded (`QPixmap::load`)\t%s\n' "$pictures"
+    printf 'widgets and toolkit: the window'"'"'s constructor, less its fonts, pictures and hints\t%s\n' "$widgets"
+    printf 'hints (`HintApplication`, `TOlaHint`)\t%s\n' "$hints"
+    printf 'sound set-up (`SoundSystem`)\t%s\n' "$sound"
+    printf 'the about box\t%s\n' "$about"
+    printf 'showing the window and its first paint, less fonts and pictures\t%s\n' "$shown"
+    printf 'the rest of `main`\t%s\n' "$rest"
+    printf '**main thread in all**\t%s\n' "$total"
+}
+threads() {  # threads NAME: "what<TAB>Ir" for each thread of the first separate run, whole life
+    local stem f what; stem=$(head -n 1 "$CG/$1.separate" 2>/dev/null) || return
+    printf 'main thread, exec to 2 s after the first paint\t%s\n' "$(sum_ir "$stem".1-01 "$stem".2-01 "$stem".3-01 "$stem".4-01)"
+    for f in "$stem"-[0-9]*; do
+        case "$f" in *-01) continue ;; esac
+        if grep -q 'FontConfigWarmUp' "$f"; then what="fontconfig warm-up"
+        elif grep -q 'SoundSystem::Run' "$f"; then what="sound: loading SDL, opening the device, decoding the drum roll"
+        elif grep -q 'SDL_RunAudio' "$f"; then what="SDL's audio device"
+        else what="Qt's (X connection, D-Bus)"; fi
+        printf '%s, to the end\t%s\n' "$what" "$(total_ir "$f")"
+    done
+}
+
+R_START=$(median_ratio startup_ms frame); R_MEM=$(median_ratio vmhwm_kb bare); R_IDLE=$(median_ratio idle_ms bare)
+R_IMAIN=$(median_ratio instr_main_paint frame); R_IALL=$(median_ratio instr_all_2s frame)
 LAT=$(median game latency_ms); TICK=$(median game tick_dev_ms)
 TABLE=$WORK/table.md
 {
-    echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') by \`bench/process/measure.sh\` ($RUNS runs, $STARTS start-ups of each program per run, $(count game startup_ms) in all)."
+    echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') by \`bench/process/measure.sh\` ($RUNS runs, $STARTS start-ups of each program per run, $(count game startup_ms) in all; $(count game instr_all_2s) runs of each under callgrind)."
     echo
     echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)," \
          "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo) memory," \
@@ -215,44 +320,65 @@ TABLE=$WORK/table.md
          "Xvfb 1280x1024x24 with openbox, SDL_AUDIODRIVER=dummy." \
          "Load average (1, 5, 15 min): $LOAD_BEFORE before, $LOAD_AFTER after."
     echo
-    row "Figure (medians)" "Game" "Bare window" "Ratio (median of runs)" "Target" "Verdict"
-    row "---" "---:" "---:" "---:" "---" "---"
-    row "Start-up, exec to first complete paint (ms)" "$(median game startup_ms)" "$(median reference startup_ms)" \
-        "$R_START" "ratio ≤ 1.25" "$(verdict "$R_START" "<=" 1.25)"
-    row "… processor time the program used until then (ms)" "$(median game startup_cpu_ms)" \
-        "$(median reference startup_cpu_ms)" "$(median_ratio startup_cpu_ms)" "" ""
-    row "Memory, VmHWM after 5 s idle (MiB)" "$(kb_to_mb "$(median game vmhwm_kb)")" \
-        "$(kb_to_mb "$(median reference vmhwm_kb)")" "$R_MEM" "ratio ≤ 1.4" "$(verdict "$R_MEM" "<=" 1.4)"
+    row "Figure (medians)" "Game" "Frame reference" "Bare window" "Game / frame" "Game / bare" "Target" "Verdict"
+    row "---" "---:" "---:" "---:" "---:" "---:" "---" "---"
+    row "Instructions, main thread, exec to the first complete paint (M)" "$(mir game instr_main_paint)" \
+        "$(mir frame instr_main_paint)" "$(mir bare instr_main_paint)" "$R_IMAIN" "$(median_ratio instr_main_paint bare)" \
+        "≤ 1.15 × frame" "$(verdict "$R_IMAIN" "<=" 1.15)"
+    row "Instructions, all threads, exec to 2 s after the first paint (M)" "$(mir game instr_all_2s)" \
+        "$(mir frame instr_all_2s)" "$(mir bare instr_all_2s)" "$R_IALL" "$(median_ratio instr_all_2s bare)" \
+        "≤ 1.15 × frame" "$(verdict "$R_IALL" "<=" 1.15)"
+    row "Start-up, exec to first complete paint (ms)" "$(m game startup_ms)" "$(m frame startup_ms)" \
+        "$(m bare startup_ms)" "$R_START" "$(median_ratio startup_ms bare)" "≤ 1.15 × frame" "$(verdict "$R_START" "<=" 1.15)"
+    row "… processor time the program used until then (ms)" "$(m game startup_cpu_ms)" "$(m frame startup_cpu_ms)" \
+        "$(m bare startup_cpu_ms)" "$(median_ratio startup_cpu_ms frame)" "$(median_ratio startup_cpu_ms bare)" "" ""
+    row "Memory, VmHWM after 5 s idle (MiB)" "$(mib game)" "$(mib frame)" "$(mib bare)" \
+        "$(median_ratio vmhwm_kb frame)" "$R_MEM" "≤ 1.3 × bare" "$(verdict "$R_MEM" "<=" 1.3)"
     row "Idle CPU, 10 s with the wave running (ms; % of one core)" \
-        "$(median game idle_ms); $(pct "$(median game idle_ms)" 10)%" \
-        "$(median reference idle_ms); $(pct "$(median reference idle_ms)" 10)%" \
-        "$R_IDLE" "ratio ≤ 1.25" "$(verdict "$R_IDLE" "<=" 1.25)"
-    IDLE_PCT=$(pct "$(median game idle_ms)" 10)
-    row "… the game alone, % of one core" "$IDLE_PCT%" "" "" "< 2%" "$(verdict "$IDLE_PCT" "<" 2)"
-    row "… idle CPU as utime + stime, clock-tick resolution (ms)" "$(median game idle_ticks_ms)" \
-        "$(median reference idle_ticks_ms)" "$(median_ratio idle_ticks_ms)" "" ""
-    row "… Xvfb's CPU over the same idle 10 s (ms)" "$(median game idle_xvfb_ms)" "$(median reference idle_xvfb_ms)" \
-        "$R_XIDLE" "" ""
+        "$(m game idle_ms); $(pct "$(m game idle_ms)" 10)%" "$(m frame idle_ms); $(pct "$(m frame idle_ms)" 10)%" \
+        "$(m bare idle_ms); $(pct "$(m bare idle_ms)" 10)%" "$(median_ratio idle_ms frame)" "$R_IDLE" \
+        "≤ 1.25 × bare" "$(verdict "$R_IDLE" "<=" 1.25)"
+    IDLE_PCT=$(pct "$(m game idle_ms)" 10)
+    row "… the game alone, % of one core" "$IDLE_PCT%" "" "" "" "" "< 2%" "$(verdict "$IDLE_PCT" "<" 2)"
+    row "… idle CPU as utime + stime, clock-tick resolution (ms)" "$(m game idle_ticks_ms)" "$(m frame idle_ticks_ms)" \
+        "$(m bare idle_ticks_ms)" "$(median_ratio idle_ticks_ms frame)" "$(median_ratio idle_ticks_ms bare)" "" ""
+    row "… Xvfb's CPU over the same idle 10 s (ms)" "$(m game idle_xvfb_ms)" "$(m frame idle_xvfb_ms)" \
+        "$(m bare idle_xvfb_ms)" "$(median_ratio idle_xvfb_ms frame)" "$(median_ratio idle_xvfb_ms bare)" "" ""
     row "During a game, 20 s, five columns falling (ms; % of one core)" \
-        "$(median game game_ms); $(pct "$(median game game_ms)" 20)%" \
-        "$(median reference game_ms); $(pct "$(median reference game_ms)" 20)%" "$R_GAME" "" ""
-    row "… Xvfb's CPU over the same 20 s (ms)" "$(median game game_xvfb_ms)" "$(median reference game_xvfb_ms)" \
-        "$(median_ratio game_xvfb_ms)" "" ""
-    row "Key-to-repaint of a hit, in-process under Xvfb (ms)" "$LAT" "" "" "< 5 ms" "$(verdict "$LAT" "<" 5)"
-    row "Column ticks, mean \|interval − period\| (ms)" "$TICK" "" "" "< 2 ms" "$(verdict "$TICK" "<" 2)"
+        "$(m game game_ms); $(pct "$(m game game_ms)" 20)%" "$(m frame game_ms); $(pct "$(m frame game_ms)" 20)%" \
+        "$(m bare game_ms); $(pct "$(m bare game_ms)" 20)%" "$(median_ratio game_ms frame)" "$(median_ratio game_ms bare)" "" ""
+    row "Key-to-repaint of a hit, in-process under Xvfb (ms)" "$LAT" "" "" "" "" "< 5 ms" "$(verdict "$LAT" "<" 5)"
+    row "Column ticks, mean \|interval − period\| (ms)" "$TICK" "" "" "" "" "< 2 ms" "$(verdict "$TICK" "<" 2)"
+    echo
+    echo "Instruction counts of every callgrind run, least–most (M): main thread to the first paint:" \
+         "game $(spread game instr_main_paint), frame $(spread frame instr_main_paint), bare $(spread bare instr_main_paint);" \
+         "all threads over the first seconds: game $(spread game instr_all_2s), frame $(spread frame instr_all_2s)," \
+         "bare $(spread bare instr_all_2s)."
     echo
     echo "Column ticks per timer (median over runs of the mean |interval − period|, ms):" \
-         "Timer1 $(median game tick1_dev_ms), Timer2 $(median game tick2_dev_ms)," \
-         "Timer3 $(median game tick3_dev_ms), Timer4 $(median game tick4_dev_ms)," \
-         "Timer5 $(median game tick5_dev_ms)."
+         "Timer1 $(m game tick1_dev_ms), Timer2 $(m game tick2_dev_ms)," \
+         "Timer3 $(m game tick3_dev_ms), Timer4 $(m game tick4_dev_ms)," \
+         "Timer5 $(m game tick5_dev_ms)."
     echo
-    echo "Raw samples, in the order taken (ms unless named kB):"
+    if [ -s "$CG/game.separate" ] && [ -s "$CG/frame.separate" ]; then
+        echo "Where the main thread's instructions go, exec to the first complete paint (callgrind's inclusive counts, first run, M):"
+        echo
+        echo "| Step | Game | Frame reference |"
+        echo "| --- | ---: | ---: |"
+        paste -d '\t' <(breakdown game "calculo::TFJuegoAgua::TFJuegoAgua(") \
+                      <(breakdown frame "(anonymous namespace)::FrameReference::FrameReference(" | cut -f2) |
+            awk -F'\t' '{printf "| %s | %.1f | %.1f |\n", $1, $2 / 1e6, $3 / 1e6}'
+        echo
+        echo "The game's threads, first run (M): $(threads game | awk -F'\t' '{printf "%s%s %.1f", sep, $1, $2 / 1e6; sep = "; "}')."
+        echo
+    fi
+    echo "Raw samples, in the order taken (ms unless named kB or instr):"
     echo
     echo '```'
-    for f in startup_ms startup_cpu_ms vmhwm_kb idle_ms idle_ticks_ms idle_xvfb_ms game_ms game_xvfb_ms latency_ms tick_dev_ms; do
-        for p in game reference; do
+    for f in startup_ms startup_cpu_ms instr_main_paint instr_all_2s vmhwm_kb idle_ms idle_ticks_ms idle_xvfb_ms game_ms game_xvfb_ms latency_ms tick_dev_ms; do
+        for p in game frame bare; do
             vals=$(awk -F'\t' -v p="$p" -v f="$f" '$1 == p && $2 == f {printf "%s ", $3}' "$RESULTS")
-            [ -n "$vals" ] && printf '%-10s %-14s %s\n' "$p" "$f" "$vals"
+            [ -n "$vals" ] && printf '%-6s %-16s %s\n' "$p" "$f" "$vals"
         done
     done
     echo '```'
