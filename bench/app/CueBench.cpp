@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -76,6 +77,31 @@ void BM_DecodeAllCues(benchmark::State& state) {
   state.counters["in_place_bytes"] = static_cast<double>(embedded);
 }
 BENCHMARK(BM_DecodeAllCues)->Unit(benchmark::kMillisecond);
+
+// One recording decoded for the game's device, as the sound's thread does the
+// first time it is asked for: how late that first cue starts. Those the
+// device takes as stored cost nothing and are skipped.
+void BM_DecodeOneCue(benchmark::State& state) {
+  const auto sdl = LoadSdlAudio();
+  if (!sdl) {
+    state.SkipWithError("no SDL");
+    return;
+  }
+  SDL_AudioSpec device{};
+  device.freq = OutputFormat{}.rate;
+  device.format = OutputFormat{}.format;
+  device.channels = OutputFormat{}.channels;
+  const CueBank bank = CueBank::Read(device);
+  const auto index = static_cast<std::size_t>(state.range(0));
+  const DecodedCue* cue = bank.At(index);
+  state.SetLabel(std::string(CueCatalogue()[index]));
+  if (cue == nullptr || cue->Ready()) {
+    state.SkipWithError("played as stored");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(bank.Convert(*sdl, index));
+}
+BENCHMARK(BM_DecodeOneCue)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // What the user-interface thread waits for at start-up: the constructor alone
 // (the system is then shut down outside the timing).
