@@ -213,9 +213,8 @@ void SoundSystem::Opened(SDL_AudioDeviceID device, const SDL_AudioSpec& obtained
   ++openings_;
   phase_ = Phase::Open;
   // A cue still to be decoded goes on waiting for the sound's thread.
-  const DecodedCue* cue = pending_ != kNoCue ? bank_.At(pending_) : nullptr;
-  const bool waits = cue != nullptr && !cue->Ready();
-  StartVoice(waits ? nullptr : cue);
+  const bool waits = PendingUndecoded();
+  StartVoice(waits || pending_ == kNoCue ? nullptr : bank_.At(pending_));
   if (!waits) pending_ = kNoCue;
   changed_.notify_all();
   lock.unlock();
