@@ -55,6 +55,15 @@ void BM_PlayCueWhileStarting(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayCueWhileStarting)->Iterations(1000);
 
+// The device the game opens.
+SDL_AudioSpec GameDevice() {
+  SDL_AudioSpec device{};
+  device.freq = OutputFormat{}.rate;
+  device.format = OutputFormat{}.format;
+  device.channels = OutputFormat{}.channels;
+  return device;
+}
+
 // Preparing all eight recordings for the game's device format.
 void BM_DecodeAllCues(benchmark::State& state) {
   const auto sdl = LoadSdlAudio();
@@ -62,10 +71,7 @@ void BM_DecodeAllCues(benchmark::State& state) {
     state.SkipWithError("no SDL");
     return;
   }
-  SDL_AudioSpec device{};
-  device.freq = OutputFormat{}.rate;
-  device.format = OutputFormat{}.format;
-  device.channels = OutputFormat{}.channels;
+  const SDL_AudioSpec device = GameDevice();
   std::size_t decoded = 0, embedded = 0;
   for (auto _ : state) {
     CueBank bank = CueBank::Decode(*sdl, device);
@@ -87,11 +93,7 @@ void BM_DecodeOneCue(benchmark::State& state) {
     state.SkipWithError("no SDL");
     return;
   }
-  SDL_AudioSpec device{};
-  device.freq = OutputFormat{}.rate;
-  device.format = OutputFormat{}.format;
-  device.channels = OutputFormat{}.channels;
-  const CueBank bank = CueBank::Read(device);
+  const CueBank bank = CueBank::Read(GameDevice());
   const auto index = static_cast<std::size_t>(state.range(0));
   const DecodedCue* cue = bank.At(index);
   state.SetLabel(std::string(CueCatalogue()[index]));
