@@ -23,6 +23,12 @@ class GameHost {
 
   // Starts the named recording; a new cue cuts off the one still sounding.
   virtual void PlayCue(std::string_view name) = 0;
+
+  // Told when column k (1..5) was solved or lost, once the column holds its
+  // new operation; `operation` is the one it held. A loss is told before the
+  // water it raises can end the game. Nobody needs to listen.
+  virtual void ColumnSolved(int /*k*/, std::string_view /*operation*/) {}
+  virtual void ColumnLost(int /*k*/, std::string_view /*operation*/) {}
 };
 
 }  // namespace game

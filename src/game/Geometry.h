@@ -42,4 +42,11 @@ constexpr int WaterTop(int waterHeight) { return kPlayfieldHeight - kPlayfieldFr
 // The y of the water line the labels are tested against.
 constexpr int WaterLine(int waterHeight) { return kPlayfieldHeight - waterHeight; }
 
+// How many more operations can be lost before the water ends the game: the
+// loss that lifts the water to the playfield's height ends it, and is not
+// counted (25 -> 26, 279 -> 0).
+constexpr int LossesWaterHolds(int waterHeight) {
+  return waterHeight >= kPlayfieldHeight ? 0 : (kPlayfieldHeight - waterHeight - 1) / kWaterRise;
+}
+
 }  // namespace game

@@ -93,6 +93,8 @@ class Playfield {
   int WaterHeight() const { return waterHeight_; }
   // Where the water begins, from the playfield's top.
   int WaterTop() const { return game::WaterTop(waterHeight_); }
+  // How many more losses the water holds before the game is over.
+  int LossesLeft() const { return LossesWaterHolds(waterHeight_); }
   const std::string& SolvedText() const { return solved_; }
   const std::string& LostText() const { return lost_; }
 

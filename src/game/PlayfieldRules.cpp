@@ -36,8 +36,10 @@ bool Playfield::ColumnTick(int k) {
 void Playfield::ColumnLost(int k) {
   Column& column = At(k);
   column.top = -kLabelHeight;
+  const std::string lost = column.caption;
   NewOperation(k);
   IncrementCounter(lost_);
+  host_.ColumnLost(k, lost);
   // May end the game; the loss then still finishes its own steps.
   RaiseWater();
   NewColumnSpeed(k);
@@ -51,9 +53,11 @@ void Playfield::ColumnHit(int k) {
   // A running check-mark timer keeps its period: one tick hides every mark.
   checkTimer_ = true;
   column.top = -kLabelHeight;
+  const std::string solved = column.caption;
   NewOperation(k);
   IncrementCounter(solved_);
   answerHit_ = true;
+  host_.ColumnSolved(k, solved);
   NewColumnSpeed(k);
 }
 

@@ -15,7 +15,10 @@
 namespace game::testing {
 
 struct PlayfieldRig {
-  PlayfieldRig() { random.PinReseed(1); }
+  PlayfieldRig() {
+    random.PinReseed(1);
+    host.field = &field;
+  }
 
   // Queues the draws of five sums a+b (the host's kind 1, level 0).
   void ScriptSums(const std::array<std::pair<int, int>, kColumnCount>& sums) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,6 +99,13 @@ TEST(PlayfieldRules, TheTwentySeventhLossEndsTheGame) {
     rig.field.ColumnTick(k);
     if (rig.field.LostText() == std::to_string(losses)) continue;
     ++losses;
+    // Each loss is told once, with the column's new operation in place, and
+    // the water then holds one loss fewer: 26 after the first, none at last.
+    ASSERT_EQ(rig.host.told.size(), std::size_t(losses));
+    EXPECT_EQ(rig.host.told.back(), "lost " + std::to_string(k) + " " +
+                                        before[std::size_t(k - 1)].caption + " > " +
+                                        rig.field.Col(k).caption);
+    EXPECT_EQ(rig.field.LossesLeft(), std::max(0, 27 - losses - 1));
     if (losses < 27) {
       EXPECT_EQ(rig.field.WaterHeight(), 25 + 10 * losses);
       EXPECT_EQ(rig.field.CurrentState(), State::Playing);
@@ -152,6 +160,7 @@ TEST(PlayfieldRules, TwoColumnsWithOneResultAreBothHitByOneKey) {
   EXPECT_EQ(rig.field.Col(1).tag, 3);
   EXPECT_EQ(rig.field.Col(3).tag, 4);
   EXPECT_EQ(rig.field.TypedText(), "");
+  EXPECT_EQ(rig.host.told, (Log{"solved 1 3+4 > 1+2", "solved 3 2+5 > 2+2"}));
 }
 
 TEST(PlayfieldRules, AColumnIsTestedOncePerCharacter) {

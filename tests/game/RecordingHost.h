@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/GameHost.h"
+#include "game/Playfield.h"
 
 namespace game::testing {
 
@@ -29,6 +31,16 @@ class RecordingHost : public GameHost {
     return level;
   }
   void PlayCue(std::string_view name) override { log.push_back("cue:" + std::string(name)); }
+  // What the playfield tells of its columns, apart from the log above:
+  // "solved 3 2+5 > 1+2", "lost 1 4+4 > 3+1": the column, the operation it
+  // held, and the one it holds when told (once `field` is set).
+  void ColumnSolved(int k, std::string_view operation) override { Tell("solved", k, operation); }
+  void ColumnLost(int k, std::string_view operation) override { Tell("lost", k, operation); }
+  void Tell(std::string_view what, int k, std::string_view operation) {
+    std::string line = std::string(what) + " " + std::to_string(k) + " " + std::string(operation);
+    if (field != nullptr) line += " > " + field->Col(k).caption;
+    told.push_back(std::move(line));
+  }
 
   // Only the cues, in order, without the "cue:" prefix.
   std::vector<std::string> Cues() const {
@@ -43,6 +55,8 @@ class RecordingHost : public GameHost {
   int max = 10;
   int level = 0;  // "Novato": speeds take no draws
   std::vector<std::string> log;
+  std::vector<std::string> told;
+  const Playfield* field = nullptr;
 };
 
 }  // namespace game::testing
