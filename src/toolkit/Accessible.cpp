@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "toolkit/Announce.h"
 #include "toolkit/Form.h"
 #include "toolkit/Hint.h"
 #include "toolkit/Image.h"
@@ -119,7 +120,8 @@ class ControlDescription : public QAccessibleWidget {
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (!child || !child->object() || !child->object()->isWidgetType()) return -1;
+    if (child && !child->object()) return MessageIndex(widget(), child, childCount());
+    if (!child || !child->object()->isWidgetType()) return -1;
     return int(ChildrenSeen(widget()).indexOf(static_cast<QWidget*>(child->object())));
   }
 

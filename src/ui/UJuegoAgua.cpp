@@ -15,6 +15,7 @@
 #include "Olahint.h"
 #include "game/Cues.h"
 #include "game/Geometry.h"
+#include "toolkit/Announce.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
@@ -94,22 +95,26 @@ void TFJuegoAgua::FormShow() {
 }
 
 void TFJuegoAgua::FormKeyPress(char key) {
+  const game::State before = game_.CurrentState();
   game_.Type(static_cast<unsigned char>(key));
-  Mirror();
+  Stepped(before);
 }
 
 // For a player without a mouse: the keys act as clicks on the buttons would,
 // cue and all, while the buttons are there to click. The Pause key and the
-// play/pause key pause a game that falls and resume one that waits.
+// play/pause key pause a game that falls and resume one that waits; a
+// keyboard's play/pause key comes as "play", so play toggles too.
 bool TFJuegoAgua::FormKeyDown(const QKeyEvent& key) {
   toolkit::SpeedButton* button = nullptr;
   switch (key.key()) {
+    case Qt::Key_F2:
+      // For a player who cannot see the playfield: where things stand.
+      if (!key.isAutoRepeat()) toolkit::Announce(this, Narrator::Falling(game_));
+      return true;
     case Qt::Key_Pause:
     case Qt::Key_MediaTogglePlayPause:
-      button = game_.CurrentState() == game::State::Playing ? SpeedBtnPausa : SpeedBtnPlay;
-      break;
     case Qt::Key_MediaPlay:
-      button = SpeedBtnPlay;
+      button = game_.CurrentState() == game::State::Playing ? SpeedBtnPausa : SpeedBtnPlay;
       break;
     case Qt::Key_MediaPause:
       button = SpeedBtnPausa;
@@ -134,23 +139,27 @@ void TFJuegoAgua::PaintBox1Paint(QPainter& canvas) const {
 }
 
 void TFJuegoAgua::BtnComenzarClick() {
+  const game::State before = game_.CurrentState();
   game_.Start();
-  Mirror();
+  Stepped(before);
 }
 
 void TFJuegoAgua::ButtonTerminarClick() {
+  const game::State before = game_.CurrentState();
   game_.Finish();
-  Mirror();
+  Stepped(before);
 }
 
 void TFJuegoAgua::SpeedBtnPausaClick() {
+  const game::State before = game_.CurrentState();
   game_.Pause();
-  Mirror();
+  Stepped(before);
 }
 
 void TFJuegoAgua::SpeedBtnPlayClick() {
+  const game::State before = game_.CurrentState();
   game_.Resume();
-  Mirror();
+  Stepped(before);
 }
 
 void TFJuegoAgua::BitBtnAcercaClick() {
@@ -167,8 +176,9 @@ void TFJuegoAgua::ImgCabeceraClick() {
 }
 
 void TFJuegoAgua::ColumnTimer(int k) {
+  const game::State before = game_.CurrentState();
   game_.ColumnTick(k);
-  Mirror();
+  Stepped(before);
 }
 
 // The wave swings 13 ticks to the right and 13 back, between -25 and +1.
@@ -200,7 +210,21 @@ void TFJuegoAgua::PlayCue(std::string_view name) {
   if (playCue_) playCue_(name);
 }
 
+// What befell a column is kept only for a screen reader to say.
+void TFJuegoAgua::ColumnSolved(int k, std::string_view operation) {
+  if (toolkit::Announcing()) narrator_.Solved(k, operation);
+}
+
+void TFJuegoAgua::ColumnLost(int k, std::string_view operation) {
+  if (toolkit::Announcing()) narrator_.Lost(k, operation);
+}
+
 // --- Mirroring ----------------------------------------------------------------
+
+void TFJuegoAgua::Stepped(game::State before) {
+  Mirror();
+  if (toolkit::Announcing()) toolkit::Announce(this, narrator_.Step(before, game_));
+}
 
 void TFJuegoAgua::Mirror() {
   MirrorColumns();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string_view>
 
+#include "Narrator.h"
 #include "game/GameHost.h"
 #include "game/Playfield.h"
 #include "PointingCursor.h"
@@ -129,7 +130,8 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   void FormCreate() override;
   void FormShow() override;
   void FormKeyPress(char key) override;
-  // The Pause key and the media keys press the pause or the play button.
+  // The Pause key and the media keys press the pause or the play button; F2
+  // has the screen reader say the operations still falling.
   bool FormKeyDown(const QKeyEvent& key) override;
   void PaintBox1Paint(QPainter& canvas) const;
   void BtnComenzarClick();
@@ -148,8 +150,13 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   int MaxOperand() override;
   int Level() override;
   void PlayCue(std::string_view name) override;
+  void ColumnSolved(int k, std::string_view operation) override;
+  void ColumnLost(int k, std::string_view operation) override;
 
   void ConnectHandlers();
+  // After a step of the game that began in state `before`: shows the game's
+  // state on the controls, then tells a listening screen reader what changed.
+  void Stepped(game::State before);
   // Shows the game's state on the controls after every step.
   void Mirror();
   void MirrorColumns();
@@ -168,6 +175,7 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   AboutBoxProvider aboutBox_;
   game::Random random_;
   game::Playfield game_{*this, random_};
+  Narrator narrator_;
 };
 
 }  // namespace calculo

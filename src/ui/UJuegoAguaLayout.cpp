@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstdint>
 
+#include "Narrator.h"
 #include "UJuegoAgua.h"
 #include "game/Geometry.h"
 #include "toolkit/Accessible.h"
@@ -52,19 +53,6 @@ T* Make(QWidget* parent, const char* name) {
 }
 
 enum class Size { Auto, Fixed };
-
-// An operation as a screen reader should say it: "6x4" is six times four, not
-// six, letter x, four; "8/2" is eight divided by two, not a date or a fraction.
-// The placeholder "xxxxxx" stays as it is.
-QString SpokenOperation(const QString& caption) {
-  QString spoken = caption;
-  for (qsizetype i = 1; i < spoken.size(); ++i) {
-    if (!spoken[i - 1].isDigit()) continue;
-    if (spoken[i] == u'x') spoken[i] = u'×';
-    if (spoken[i] == u'/') spoken[i] = u'÷';
-  }
-  return spoken;
-}
 
 // A label sized to its text is placed by its top-left corner; the size in
 // `bounds` is only where it starts from.

@@ -9,6 +9,7 @@
 
 #include "UJuegoAguaControllerRig.h"
 #include "game/Cues.h"
+#include "toolkit/Announce.h"
 
 namespace ctl {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(Access, CountersAreReadWithTheirCaptionsAndSunkOperationsAreNotShowing) {
 }
 
 // The Pause key and the media keys act as the pause and play buttons would,
-// cue included, where those buttons act; they type nothing.
+// cue included, where those buttons act; they, and F2, type nothing.
 TEST_F(Access, PauseKeysPressThePauseAndPlayButtons) {
   using game::cue::kJejeje;
   using game::cue::kPausa;
@@ -118,8 +119,10 @@ TEST_F(Access, PauseKeysPressThePauseAndPlayButtons) {
       {State::Playing, Qt::Key_Pause, State::Paused, {std::string(kPausa)}},
       {State::Paused, Qt::Key_Pause, State::Playing, {std::string(kJejeje)}},
       {State::Playing, Qt::Key_MediaTogglePlayPause, State::Paused, {std::string(kPausa)}},
+      // A keyboard's play/pause key comes as "play": it toggles.
       {State::Paused, Qt::Key_MediaPlay, State::Playing, {std::string(kJejeje)}},
-      {State::Playing, Qt::Key_MediaPlay, State::Playing, {std::string(kJejeje)}},
+      {State::Playing, Qt::Key_MediaPlay, State::Paused, {std::string(kPausa)}},
+      {State::Playing, Qt::Key_F2, State::Playing, {}},
       {State::Paused, Qt::Key_MediaPause, State::Paused, {std::string(kPausa)}},
       {State::Finished, Qt::Key_MediaPlay, State::Finished, {}},
       {State::Over, Qt::Key_MediaTogglePlayPause, State::Over, {}},
@@ -141,6 +144,60 @@ TEST_F(Access, PauseKeysPressThePauseAndPlayButtons) {
     EXPECT_EQ(TakeCues(), c.cues);
     EXPECT_EQ(window.Game().TypedText(), typed);
   }
+}
+
+// What a screen reader is told to say: each message the window announces.
+std::vector<std::string> said;
+void Listen(QWidget*, const QString& message) { said.push_back(message.toStdString()); }
+
+// A game as a player hears it: each step that changes what a player must know
+// is said at once, in one message, and nothing else is.
+TEST_F(Access, AScreenReaderSaysEachStepOfAGame) {
+  Show();
+  toolkit::ListenToAnnouncements(Listen);
+  said.clear();
+  const auto heard = [] { return std::exchange(said, {}); };
+
+  Start();
+  EXPECT_EQ(heard(), Log{"Comienza: 5+6, 6+7, 7+8, 8+9, 9+10."});
+  Script({{1, 2}});
+  Type("13");
+  EXPECT_EQ(heard(), Log{"Bien 6+7, nueva 1+2."});
+  Script({{2, 2}});
+  Tick(4, 3);
+  Tick(5, 1);
+  while (window.Game().LostText() == "0") Tick(1, 1);
+  EXPECT_EQ(heard(), Log{"Perdida 5+6, nueva 2+2. El agua aguanta 25 más."});
+  Key(Qt::Key_Pause);
+  // Nearest the water first; the three level at the top from left to right.
+  Key(Qt::Key_F2);
+  EXPECT_EQ(heard(), (Log{"Pausa.", "En pausa. 8+9, 9+10, 2+2, 1+2, 7+8. 1 escrita, 1 perdida."}));
+  Key(Qt::Key_MediaPlay);
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_F2);
+  EXPECT_EQ(heard(), (Log{"Sigue.", "Partida terminada: 1 escrita, 1 perdida.",
+                          "Sin partida: 1 escrita, 1 perdida. ENTER comienza."}));
+
+  // Game over: the last loss tells no new operation, but that the game is over.
+  Click(window.BtnComenzar);
+  RunUntilOver();
+  const Log all = heard();
+  ASSERT_GE(all.size(), 28u);
+  EXPECT_EQ(all.size(), 28u) << "the start and one message per loss";
+  EXPECT_TRUE(all[all.size() - 2].ends_with(". El agua no aguanta más.")) << all[all.size() - 2];
+  EXPECT_TRUE(all.back().starts_with("Perdida ")) << all.back();
+  EXPECT_TRUE(all.back().ends_with(". Juego terminado: 0 escritas, 27 perdidas.")) << all.back();
+  EXPECT_EQ(all.back().find("nueva"), std::string::npos) << all.back();
+
+  // Nobody listening: nothing is said, nor kept for later.
+  toolkit::ListenToAnnouncements(nullptr);
+  ASSERT_FALSE(QAccessible::isActive());
+  Start();
+  Type("11");
+  toolkit::ListenToAnnouncements(Listen);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(heard(), Log{"Partida terminada: 1 escrita, 0 perdidas."});
+  toolkit::ListenToAnnouncements(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Narrator.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace calculo {
+
+namespace {
+
+QString Spoken(std::string_view operation) {
+  return SpokenOperation(QString::fromLatin1(operation.data(), qsizetype(operation.size())));
+}
+
+QString Spoken(const game::Column& column) { return Spoken(column.caption); }
+
+QString NewIn(const game::Playfield& game, int k) {
+  return QStringLiteral("nueva ") + Spoken(game.Col(k));
+}
+
+// "12 escritas, 1 perdida".
+QString Counts(const game::Playfield& game) {
+  const auto count = [](const std::string& n, const char* one, const char* many) {
+    return QString::fromStdString(n) + u' ' + QString::fromLatin1(n == "1" ? one : many);
+  };
+  return count(game.SolvedText(), "escrita", "escritas") + QStringLiteral(", ") +
+         count(game.LostText(), "perdida", "perdidas");
+}
+
+QString WaterLeft(const game::Playfield& game) {
+  const int left = game.LossesLeft();
+  if (left == 0) return QStringLiteral("El agua no aguanta más.");
+  return QStringLiteral("El agua aguanta %1 más.").arg(left);
+}
+
+}  // namespace
+
+QString SpokenOperation(const QString& operation) {
+  QString spoken = operation;
+  for (qsizetype i = 1; i < spoken.size(); ++i) {
+    if (!spoken[i - 1].isDigit()) continue;
+    if (spoken[i] == u'x') spoken[i] = u'×';
+    if (spoken[i] == u'/') spoken[i] = u'÷';
+  }
+  return spoken;
+}
+
+void Narrator::Solved(int k, std::string_view operation) {
+  told_.push_back({true, k, std::string(operation)});
+}
+
+void Narrator::Lost(int k, std::string_view operation) {
+  told_.push_back({false, k, std::string(operation)});
+}
+
+QString Narrator::Step(game::State before, const game::Playfield& game) {
+  using game::State;
+  const State now = game.CurrentState();
+  const bool wasInGame = before == State::Playing || before == State::Paused;
+  QStringList words;
+
+  if (before != State::Playing && before != State::Paused && now == State::Playing) {
+    QStringList operations;
+    for (int k = 1; k <= game::kColumnCount; ++k) operations << Spoken(game.Col(k));
+    words << QStringLiteral("Comienza: ") + operations.join(QStringLiteral(", ")) + u'.';
+  }
+  // Operations solved with the board frozen after a game count, but there is
+  // no game to tell of.
+  for (const Told& told : told_) {
+    if (!wasInGame) break;
+    if (told.solved) {
+      words << QStringLiteral("Bien ") + Spoken(told.operation) + QStringLiteral(", ") +
+                   NewIn(game, told.k) + u'.';
+    } else if (now == State::Over) {
+      words << QStringLiteral("Perdida ") + Spoken(told.operation) + u'.';
+    } else {
+      words << QStringLiteral("Perdida ") + Spoken(told.operation) + QStringLiteral(", ") +
+                   NewIn(game, told.k) + QStringLiteral(". ") + WaterLeft(game);
+    }
+  }
+  told_.clear();
+
+  if (wasInGame && before != now) {
+    if (now == State::Paused) words << QStringLiteral("Pausa.");
+    if (now == State::Playing) words << QStringLiteral("Sigue.");
+    if (now == State::Finished)
+      words << QStringLiteral("Partida terminada: ") + Counts(game) + u'.';
+    if (now == State::Over) words << QStringLiteral("Juego terminado: ") + Counts(game) + u'.';
+  }
+  return words.join(u' ');
+}
+
+QString Narrator::Falling(const game::Playfield& game) {
+  if (!game.InGame())
+    return QStringLiteral("Sin partida: ") + Counts(game) + QStringLiteral(". ENTER comienza.");
+  // Nearest the water first; a column level with another keeps its place.
+  std::array<int, game::kColumnCount> order;
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return game.Col(a).top > game.Col(b).top; });
+  QStringList operations;
+  for (const int k : order) operations << Spoken(game.Col(k));
+  const QString paused =
+      game.CurrentState() == game::State::Paused ? QStringLiteral("En pausa. ") : QString();
+  return paused + operations.join(QStringLiteral(", ")) + QStringLiteral(". ") + Counts(game) +
+         u'.';
+}
+
+}  // namespace calculo
