@@ -20,7 +20,7 @@ TEST=(
   xvfb xauth xdotool openbox wmctrl x11-utils
   sox espeak-ng
   weston xwayland
-  at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin orca
   valgrind
   lintian appstream desktop-file-utils dpkg-dev file
 )
