@@ -271,14 +271,14 @@ breakdown() {  # breakdown NAME WINDOW-CONSTRUCTOR: "label<TAB>Ir" rows, in orde
     pictures1=$(incl "$stem".1-01 "QPixmap::load(")
     pictures=$(incl3 "$stem" "QPixmap::load(")
     ctor=$(incl "$stem".1-01 "$2")
-    hints=$(( $(incl "$stem".1-01 "toolkit::HintApplication::Instance()") + $(incl "$stem".1-01 "calculo::TOlaHint::TOlaHint(") ))
+    hints=$(( $(incl "$stem".1-01 "toolkit::HintApplication::Instance()") + $(incl "$stem".1-01 "calculo::BalloonHintSettings::BalloonHintSettings(") ))
     sound=$(incl "$stem".1-01 "calculo::SoundSystem::SoundSystem(")
-    about=$(incl3 "$stem" "calculo::TFAcerca::TFAcerca(")
+    about=$(incl3 "$stem" "calculo::AboutBox::AboutBox(")
     # What the constructor spent on fonts and pictures is counted there; its
     # hints (the balloon settings) are counted with the hints.
     widgets=$(( ctor - (fonts1 - $(incl "$stem".1-01 "toolkit::FontConfigWarmUp::FontConfigWarmUp(") \
         - $(incl "$stem".1-01 "toolkit::InstallFontSubstitutions(toolkit::FontConfigWarmUp&)")) - pictures1 \
-        - $(incl "$stem".1-01 "calculo::TOlaHint::TOlaHint(") ))
+        - $(incl "$stem".1-01 "calculo::BalloonHintSettings::BalloonHintSettings(") ))
     shown=$(( $(total_ir "$stem".2-01) + $(total_ir "$stem".3-01) - (fonts - fonts1) - (pictures - pictures1) ))
     loading=$(( $(total_ir "$stem".1-01) - main ))
     rest=$(( total - loading - qt - fonts - pictures - widgets - hints - sound - about - shown ))
@@ -287,7 +287,7 @@ breakdown() {  # breakdown NAME WINDOW-CONSTRUCTOR: "label<TAB>Ir" rows, in orde
     printf 'fonts: Qt'"'"'s font database, fontconfig where it runs on this thread, one engine per font\t%s\n' "$fonts"
     printf 'pictures decoded (`QPixmap::load`)\t%s\n' "$pictures"
     printf 'widgets and toolkit: the window'"'"'s constructor, less its fonts, pictures and hints\t%s\n' "$widgets"
-    printf 'hints (`HintApplication`, `TOlaHint`)\t%s\n' "$hints"
+    printf 'hints (`HintApplication`, `BalloonHintSettings`)\t%s\n' "$hints"
     printf 'sound set-up (`SoundSystem`)\t%s\n' "$sound"
     printf 'the about box\t%s\n' "$about"
     printf 'showing the window and its first paint, less fonts and pictures\t%s\n' "$shown"
@@ -365,7 +365,7 @@ TABLE=$WORK/table.md
         echo
         echo "| Step | Game | Frame reference |"
         echo "| --- | ---: | ---: |"
-        paste -d '\t' <(breakdown game "calculo::TFJuegoAgua::TFJuegoAgua(") \
+        paste -d '\t' <(breakdown game "calculo::MainWindow::MainWindow(") \
                       <(breakdown frame "(anonymous namespace)::FrameReference::FrameReference(" | cut -f2) |
             awk -F'\t' '{printf "| %s | %.1f | %.1f |\n", $1, $2 / 1e6, $3 / 1e6}'
         echo

@@ -33,17 +33,17 @@
 #include <string_view>
 
 #include "CuePlayer.h"
-#include "FrmAcerca.h"
+#include "AboutBox.h"
 #include "Session.h"
-#include "UJuegoAgua.h"
+#include "MainWindow.h"
 #include "Version.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Timer.h"
 #include "toolkit/hints/HintApplication.h"
 
 // The two windows, set once at start-up.
-calculo::TFJuegoAgua* FJuegoAgua = nullptr;
-calculo::TFAcerca* FAcerca = nullptr;
+calculo::MainWindow* FJuegoAgua = nullptr;
+calculo::AboutBox* FAcerca = nullptr;
 
 namespace {
 
@@ -197,16 +197,16 @@ int main(int argc, char** argv) {
   toolkit::InstallFontSubstitutions(fonts);  // waits for fontconfig
 
   CuesAfterFirstPaint cues;
-  calculo::TFJuegoAgua mainWindow([&cues](std::string_view name) { cues.Play(name); });
+  calculo::MainWindow mainWindow([&cues](std::string_view name) { cues.Play(name); });
   // The window manager takes the icon just as well once the window is up;
   // decoding it is no reason to keep the window waiting.
   cues.Watch(&mainWindow, [] { QApplication::setWindowIcon(MainIcon()); });
   FJuegoAgua = &mainWindow;
-  std::unique_ptr<calculo::TFAcerca> about;
+  std::unique_ptr<calculo::AboutBox> about;
   QElapsedTimer sinceStartUp;
   mainWindow.SetAboutBox([&about, &sinceStartUp]() -> toolkit::Form* {
     if (!about) {
-      about = std::make_unique<calculo::TFAcerca>(calculo::PlayCue);
+      about = std::make_unique<calculo::AboutBox>(calculo::PlayCue);
       about->CatchUpMarquee(sinceStartUp.elapsed() / std::max(1, about->Timer1->Interval()));
       FAcerca = about.get();
     }

@@ -24,7 +24,7 @@ THintDirection DirectionOf(bool up, bool right) {
 
 }  // namespace
 
-TBalloonPlacer::TBalloonPlacer(const QSize& screen, const QRect& activation)
+BalloonPlacer::BalloonPlacer(const QSize& screen, const QRect& activation)
     : UpBox(activation.adjusted(0, 0, 16, 20)),
       DownBox(activation.adjusted(0, 0, 16, 29)),
       screen_(screen) {}
@@ -33,7 +33,7 @@ QSize BalloonSize(const QSize& text, THintDirection direction) {
   return {text.width() + 26, text.height() + (IsUpDirection(direction) ? 20 : 29)};
 }
 
-void TBalloonPlacer::Place(THintDirection preferred, const QPoint& pointer) {
+void BalloonPlacer::Place(THintDirection preferred, const QPoint& pointer) {
   preferred_ = preferred;
   entered_ = 0;
   switch (preferred) {
@@ -49,7 +49,7 @@ void TBalloonPlacer::Place(THintDirection preferred, const QPoint& pointer) {
   PlaceUpRight(pointer);  // a value outside the enumeration
 }
 
-bool TBalloonPlacer::Enter(THintDirection direction, const QPoint& p) {
+bool BalloonPlacer::Enter(THintDirection direction, const QPoint& p) {
   ChosenDirection = direction;
   const unsigned bit = 1u << direction;
   if (entered_ & bit) {  // handed round in a circle: nothing fits on some axis
@@ -60,35 +60,35 @@ bool TBalloonPlacer::Enter(THintDirection direction, const QPoint& p) {
   return true;
 }
 
-void TBalloonPlacer::PlaceUpRight(const QPoint& p) {
+void BalloonPlacer::PlaceUpRight(const QPoint& p) {
   if (!Enter(hdUpRight, p)) return;
   if (p.x() + UpBox.width() > screen_.width()) return PlaceUpLeft(p);
   if (p.y() - 5 - UpBox.height() < 0) return PlaceDownRight(p);
   HintPos = {p.x(), p.y() - 5 - UpBox.height()};
 }
 
-void TBalloonPlacer::PlaceUpLeft(const QPoint& p) {
+void BalloonPlacer::PlaceUpLeft(const QPoint& p) {
   if (!Enter(hdUpLeft, p)) return;
   if (p.x() + 6 - UpBox.width() < 0) return PlaceUpRight(p);
   if (p.y() - 5 - UpBox.height() < 0) return PlaceDownLeft(p);
   HintPos = {p.x() + 6 - UpBox.width(), p.y() - 5 - UpBox.height()};
 }
 
-void TBalloonPlacer::PlaceDownRight(const QPoint& p) {
+void BalloonPlacer::PlaceDownRight(const QPoint& p) {
   if (!Enter(hdDownRight, p)) return;
   if (p.x() + DownBox.width() > screen_.width()) return PlaceDownLeft(p);
   if (p.y() + 15 + DownBox.height() > screen_.height()) return PlaceUpRight(p);
   HintPos = {p.x(), p.y() + 15};
 }
 
-void TBalloonPlacer::PlaceDownLeft(const QPoint& p) {
+void BalloonPlacer::PlaceDownLeft(const QPoint& p) {
   if (!Enter(hdDownLeft, p)) return;
   if (p.x() + 6 - DownBox.width() < 0) return PlaceDownRight(p);
   if (p.y() + 15 + DownBox.height() > screen_.height()) return PlaceUpLeft(p);
   HintPos = {p.x() + 6 - DownBox.width(), p.y() + 15};
 }
 
-void TBalloonPlacer::PlaceWithoutFit(const QPoint& p) {
+void BalloonPlacer::PlaceWithoutFit(const QPoint& p) {
   const int X = p.x(), Y = p.y(), SW = screen_.width(), SH = screen_.height();
   const int w = UpBox.width(), W = w + 10, hU = UpBox.height(), hD = DownBox.height();
   const bool rightFits = X + w <= SW, leftFits = X + 6 - w >= 0;

@@ -27,9 +27,9 @@ inline bool IsUpDirection(THintDirection d) { return d == hdUpRight || d == hdUp
 // direction fits on some axis, the routines would hand over to each other for ever;
 // the placer notices the second entry into a routine and instead places the balloon
 // on the side with less overflow, moved onto the screen along that axis.
-class TBalloonPlacer {
+class BalloonPlacer {
  public:
-  TBalloonPlacer(const QSize& screen, const QRect& activation);
+  BalloonPlacer(const QSize& screen, const QRect& activation);
 
   // Starts at the routine of `preferred`; afterwards ChosenDirection and HintPos
   // (the window's top-left corner) hold the result.

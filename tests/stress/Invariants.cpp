@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "FrmAcerca.h"
-#include "UJuegoAgua.h"
+#include "AboutBox.h"
+#include "MainWindow.h"
 #include "game/Geometry.h"
 #include "game/Rules.h"
 #include "toolkit/BitBtn.h"
@@ -22,7 +22,7 @@
 
 namespace stress {
 
-using calculo::TFJuegoAgua;
+using calculo::MainWindow;
 using game::State;
 
 namespace {
@@ -71,7 +71,7 @@ std::optional<std::int64_t> Evaluate(std::string_view text) {
   }
 }
 
-void CheckColumns(const TFJuegoAgua& w, Faults& out) {
+void CheckColumns(const MainWindow& w, Faults& out) {
   const toolkit::Label* labels[] = {w.Label1, w.Label2, w.Label3, w.Label4, w.Label5};
   const game::Playfield& g = w.Game();
   for (int k = 1; k <= game::kColumnCount; ++k) {
@@ -99,7 +99,7 @@ void CheckColumns(const TFJuegoAgua& w, Faults& out) {
   }
 }
 
-void CheckCountersAndWater(const TFJuegoAgua& w, Faults& out) {
+void CheckCountersAndWater(const MainWindow& w, Faults& out) {
   const game::Playfield& g = w.Game();
   const std::string solved = w.LabelPuntos->Caption().toStdString();
   const std::string lost = w.LabelErrores->Caption().toStdString();
@@ -126,7 +126,7 @@ void CheckCountersAndWater(const TFJuegoAgua& w, Faults& out) {
 }
 
 // The state's row: what the control panel shows, and whether the columns fall.
-void CheckStateRow(const TFJuegoAgua& w, Faults& out) {
+void CheckStateRow(const MainWindow& w, Faults& out) {
   const State s = w.Game().CurrentState();
   const bool game = InGame(s);
   struct Row {
@@ -177,7 +177,7 @@ bool IsDecimal(const std::string& text) {
   return true;
 }
 
-Snapshot Snapshot::Of(const TFJuegoAgua& window) {
+Snapshot Snapshot::Of(const MainWindow& window) {
   const game::Playfield& g = window.Game();
   Snapshot s;
   s.state = g.CurrentState();
@@ -190,7 +190,7 @@ Snapshot Snapshot::Of(const TFJuegoAgua& window) {
   return s;
 }
 
-void CheckWindow(const TFJuegoAgua& window, Faults& out) {
+void CheckWindow(const MainWindow& window, Faults& out) {
   CheckColumns(window, out);
   CheckCountersAndWater(window, out);
   CheckStateRow(window, out);
@@ -224,7 +224,7 @@ void CheckTransition(const Snapshot& before, const Snapshot& after, const EventF
     Fault(out, "game over from ", Name(before.state), " without a column tick");
 }
 
-void CheckTypedCharacter(const Snapshot& before, unsigned char c, const TFJuegoAgua& window,
+void CheckTypedCharacter(const Snapshot& before, unsigned char c, const MainWindow& window,
                          Faults& out) {
   const std::string text = before.typed + static_cast<char>(c);
   int expected = 0;
@@ -239,7 +239,7 @@ void CheckTypedCharacter(const Snapshot& before, unsigned char c, const TFJuegoA
     Fault(out, "typed text is ", after.typed.size(), " characters long, expected ", wanted.size());
 }
 
-void CheckColumnTick(const Snapshot& before, int k, const TFJuegoAgua& window, Faults& out) {
+void CheckColumnTick(const Snapshot& before, int k, const MainWindow& window, Faults& out) {
   const game::Playfield& g = window.Game();
   const game::Column& was = before.columns[std::size_t(k - 1)];
   const game::Column& now = g.Col(k);
@@ -253,7 +253,7 @@ void CheckColumnTick(const Snapshot& before, int k, const TFJuegoAgua& window, F
   if (lost && now.top != -game::kLabelHeight) Fault(out, "lost column ", k, " restarted at ", now.top);
 }
 
-void CheckAbout(const calculo::TFAcerca& about, Faults& out) {
+void CheckAbout(const calculo::AboutBox& about, Faults& out) {
   static const QString start = QStringLiteral("Programa realizado por Quelvo") + QString(18, u' ');
   const QString marquee = about.Marquesina->Caption();
   if (marquee.size() != start.size() || !(start + start).contains(marquee))

@@ -14,8 +14,8 @@
 #include "game/Playfield.h"
 
 namespace calculo {
-class TFAcerca;
-class TFJuegoAgua;
+class AboutBox;
+class MainWindow;
 }  // namespace calculo
 
 namespace stress {
@@ -32,7 +32,7 @@ struct Snapshot {
   std::string typed;
   std::array<game::Column, game::kColumnCount> columns{};
 
-  static Snapshot Of(const calculo::TFJuegoAgua& window);
+  static Snapshot Of(const calculo::MainWindow& window);
 };
 
 // What happened during one event, as recorded by the monkey.
@@ -48,9 +48,9 @@ struct EventFacts {
 bool IsDecimal(const std::string& text);
 
 // The window shows its game: labels, check marks, water, counters, picture,
-// buttons and timers agree with TFJuegoAgua::Game(), and the visible controls
+// buttons and timers agree with MainWindow::Game(), and the visible controls
 // are those of the game's state.
-void CheckWindow(const calculo::TFJuegoAgua& window, Faults& out);
+void CheckWindow(const calculo::MainWindow& window, Faults& out);
 
 // Across one event: counters and water only rise within a game and fall back
 // only at a start; the game is over exactly when the water filled the
@@ -62,15 +62,15 @@ void CheckTransition(const Snapshot& before, const Snapshot& after, const EventF
 // expected result occurs in the earlier typed text followed by `c` (found by a
 // plain search), and the text was emptied if and only if something was hit.
 void CheckTypedCharacter(const Snapshot& before, unsigned char c,
-                         const calculo::TFJuegoAgua& window, Faults& out);
+                         const calculo::MainWindow& window, Faults& out);
 
 // Right after column k's tick: the label fell by its speed plus the fall step,
 // or, having reached the water, was lost.
-void CheckColumnTick(const Snapshot& before, int k, const calculo::TFJuegoAgua& window,
+void CheckColumnTick(const Snapshot& before, int k, const calculo::MainWindow& window,
                      Faults& out);
 
 // The about box: marquee a rotation of its start text, Label3 hidden, link
 // colours among those the links can take.
-void CheckAbout(const calculo::TFAcerca& about, Faults& out);
+void CheckAbout(const calculo::AboutBox& about, Faults& out);
 
 }  // namespace stress

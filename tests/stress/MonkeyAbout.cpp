@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "FrmAcerca.h"
+#include "AboutBox.h"
 #include "MonkeyRig.h"
-#include "UJuegoAgua.h"
+#include "MainWindow.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"

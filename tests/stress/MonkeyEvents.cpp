@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "FrmAcerca.h"
+#include "AboutBox.h"
 #include "MonkeyRig.h"
-#include "Olahint.h"
-#include "UJuegoAgua.h"
+#include "BalloonHint.h"
+#include "MainWindow.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Control.h"
 #include "toolkit/Image.h"
@@ -197,7 +197,7 @@ std::string MonkeyRig::ShowHint() {
   if (!control) return "(no control)";
   if (!control->isVisible()) return "(control hidden)";
   if (!Hints().HintShowing()) faults_.push_back("no balloon over " + NameOf(control));
-  if (!qobject_cast<calculo::TNewHint*>(Hints().HintWindow()))
+  if (!qobject_cast<calculo::BalloonHint*>(Hints().HintWindow()))
     faults_.push_back("the hint window is not a balloon");
   tally_.hintsShown += Hints().HintShowing();
   return "over " + NameOf(control);

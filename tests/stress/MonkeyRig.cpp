@@ -11,8 +11,8 @@
 #include <set>
 #include <sstream>
 
-#include "FrmAcerca.h"
-#include "UJuegoAgua.h"
+#include "AboutBox.h"
+#include "MainWindow.h"
 #include "game/Cues.h"
 #include "toolkit/Label.h"
 #include "toolkit/hints/HintApplication.h"
@@ -82,8 +82,8 @@ MonkeyRig::MonkeyRig(std::uint64_t seed) : random_(seed), seed_(seed), timerGate
   qApp->installEventFilter(timerGate_.get());
   qInstallMessageHandler(CollectWarnings);
   for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls_, "open");
-  main_ = std::make_unique<calculo::TFJuegoAgua>([this](std::string_view cue) { OnCue(cue); });
-  about_ = std::make_unique<calculo::TFAcerca>([this](std::string_view cue) { OnCue(cue); },
+  main_ = std::make_unique<calculo::MainWindow>([this](std::string_view cue) { OnCue(cue); });
+  about_ = std::make_unique<calculo::AboutBox>([this](std::string_view cue) { OnCue(cue); },
                                                [this](int ms) { OnSleep(ms); });
   main_->SetAboutBox(about_.get());
   QObject::connect(main_.get(), &toolkit::Form::keyTyped, main_.get(), [this](char c) { OnTyped(c); });

@@ -29,8 +29,8 @@ class QWidget;
 class QWindow;
 
 namespace calculo {
-class TFAcerca;
-class TFJuegoAgua;
+class AboutBox;
+class MainWindow;
 }  // namespace calculo
 
 namespace stress {
@@ -88,8 +88,8 @@ class MonkeyRig {
   std::string Recent() const;
   const Tally& Counts() const { return tally_; }
 
-  calculo::TFJuegoAgua& Main() { return *main_; }
-  calculo::TFAcerca& About() { return *about_; }
+  calculo::MainWindow& Main() { return *main_; }
+  calculo::AboutBox& About() { return *about_; }
 
  private:
   enum class Mood { Solver, Lazy, Chaos };
@@ -138,8 +138,8 @@ class MonkeyRig {
   std::uint64_t seed_;
   std::unique_ptr<QObject> timerGate_;
   UrlSink urls_;
-  std::unique_ptr<calculo::TFJuegoAgua> main_;
-  std::unique_ptr<calculo::TFAcerca> about_;
+  std::unique_ptr<calculo::MainWindow> main_;
+  std::unique_ptr<calculo::AboutBox> about_;
 
   Mood mood_ = Mood::Chaos;
   long moodLeft_ = 0;

@@ -12,10 +12,10 @@
 #include <iostream>
 #include <random>
 
-#include "FrmAcerca.h"
+#include "AboutBox.h"
 #include "Invariants.h"
 #include "MonkeyRig.h"
-#include "UJuegoAgua.h"
+#include "MainWindow.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Control.h"
 #include "toolkit/Image.h"
@@ -88,7 +88,7 @@ TEST(Monkey, RandomEventsKeepEveryInvariantOfTheGame) {
 // each row spoils one thing the monkey relies on.
 struct Spoil {
   const char* what;
-  std::function<void(calculo::TFJuegoAgua&)> spoil;
+  std::function<void(calculo::MainWindow&)> spoil;
 };
 
 void PrintTo(const Spoil& s, std::ostream* os) { *os << s.what; }
@@ -97,7 +97,7 @@ class InvariantsCatch : public ::testing::TestWithParam<Spoil> {};
 
 TEST_P(InvariantsCatch, ASpoiledWindow) {
   MonkeyRig rig(1);
-  calculo::TFJuegoAgua& w = rig.Main();
+  calculo::MainWindow& w = rig.Main();
   Faults faults;
   CheckWindow(w, faults);
   ASSERT_TRUE(faults.empty()) << FirstFaults(faults);

@@ -18,7 +18,7 @@ struct Placed {
 };
 
 Placed Place(QSize screen, QSize text, THintDirection preferred, QPoint pointer) {
-  TBalloonPlacer placer(screen, QRect(QPoint(0, 0), text));
+  BalloonPlacer placer(screen, QRect(QPoint(0, 0), text));
   placer.Place(preferred, pointer);
   return {placer.ChosenDirection, placer.HintPos};
 }
@@ -88,7 +88,7 @@ TEST(BalloonPlacement, FollowsThePlacementRulesAtEveryEdgeAndCorner) {
 }
 
 TEST(BalloonPlacement, BoxesAreTheWindowsHeightsAndTenPixelsNarrower) {
-  TBalloonPlacer placer({1280, 1024}, QRect(30, 40, 100, 15));
+  BalloonPlacer placer({1280, 1024}, QRect(30, 40, 100, 15));
   EXPECT_EQ(placer.UpBox.size(), QSize(116, 35));
   EXPECT_EQ(placer.DownBox.size(), QSize(116, 44));
   EXPECT_EQ(BalloonSize({100, 15}, hdUpRight), QSize(126, 35));
@@ -169,7 +169,7 @@ TEST(BalloonPlacement, EveryPointerPositionEndsOnTheScreen) {
 }
 
 TEST(BalloonPlacement, PlacingAgainStartsAfresh) {
-  TBalloonPlacer placer({1280, 1024}, QRect(0, 0, 100, 15));
+  BalloonPlacer placer({1280, 1024}, QRect(0, 0, 100, 15));
   placer.Place(hdUpRight, {1200, 10});
   placer.Place(hdUpRight, {640, 512});
   EXPECT_EQ(placer.ChosenDirection, hdUpRight);

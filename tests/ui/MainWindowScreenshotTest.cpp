@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders the main window as the player first sees it, for the README:
-//   CALCULO_SCREENSHOT=docs/main-window.png ujuegoagua_test --gtest_filter='*Screenshot*'
+//   CALCULO_SCREENSHOT=docs/main-window.png mainwindow_test --gtest_filter='*Screenshot*'
 // Without the variable the test is skipped.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "UJuegoAgua.h"
+#include "MainWindow.h"
 
 TEST(MainWindowScreenshot, WritesTheWindowAsFirstShown) {
   const QString path = qEnvironmentVariable("CALCULO_SCREENSHOT");
   if (path.isEmpty()) GTEST_SKIP() << "set CALCULO_SCREENSHOT to a file name";
-  calculo::TFJuegoAgua window;
+  calculo::MainWindow window;
   window.show();
   const QImage shot = window.grab().toImage();
   ASSERT_EQ(shot.deviceIndependentSize().toSize(), QSize(597, 481));

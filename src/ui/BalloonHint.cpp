@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Olahint.h"
+#include "BalloonHint.h"
 
 #include <algorithm>
 
@@ -48,8 +48,8 @@ QColor SystemColor(unsigned index) {
   }
 }
 
-TNewHint::ScreenCapture& CaptureFunction() {
-  static TNewHint::ScreenCapture capture;
+BalloonHint::ScreenCapture& CaptureFunction() {
+  static BalloonHint::ScreenCapture capture;
   return capture;
 }
 
@@ -63,13 +63,13 @@ QPixmap CaptureScreen(QScreen* screen, const QRect& area) {
 struct TBalloonLook {
   QColor body;
   QColor shadow;
-  THintFont font;
+  BalloonFont font;
 };
 
-TBalloonLook LookOf(const TOlaHint* settings) {
+TBalloonLook LookOf(const BalloonHintSettings* settings) {
   if (settings == nullptr)
-    return {ColorFromTColor(TOlaHint::kDefaultHintColor),
-            ColorFromTColor(TOlaHint::kDefaultHintShadowColor), DefaultHintFont()};
+    return {ColorFromTColor(BalloonHintSettings::kDefaultHintColor),
+            ColorFromTColor(BalloonHintSettings::kDefaultHintShadowColor), DefaultHintFont()};
   return {ColorFromTColor(settings->HintColor()), ColorFromTColor(settings->HintShadowColor()),
           settings->HintFont()};
 }
@@ -177,7 +177,7 @@ QColor ColorFromTColor(TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-THintFont DefaultHintFont() {
+BalloonFont DefaultHintFont() {
   QFont font("MS Sans Serif");
   font.setPixelSize(13);  // 10 points at 96 dots per inch
   font.setStyleHint(QFont::AnyStyle);
@@ -186,45 +186,46 @@ THintFont DefaultHintFont() {
   return {font, 0x00FF0000};
 }
 
-// ---- TOlaHint ---------------------------------------------------------------
+// ---- BalloonHintSettings ---------------------------------------------------------------
 
-TOlaHint::TOlaHint(QObject* owner) : QObject(owner), FHintFont(DefaultHintFont()) {
+BalloonHintSettings::BalloonHintSettings(QObject* owner)
+    : QObject(owner), FHintFont(DefaultHintFont()) {
   App().SetHintPause(kDefaultHintPauseTime);
   InstallHintWindow();
 }
 
-TOlaHint::~TOlaHint() = default;
+BalloonHintSettings::~BalloonHintSettings() = default;
 
-void TOlaHint::SetHintFont(const THintFont& value) {
+void BalloonHintSettings::SetHintFont(const BalloonFont& value) {
   FHintFont = value;
   ApplyHintFont();
   RenewHintWindow();
 }
 
-void TOlaHint::SetHintPauseTime(int value) {
+void BalloonHintSettings::SetHintPauseTime(int value) {
   if (value == FHintPauseTime) return;
   FHintPauseTime = value;
   App().SetHintPause(value);
 }
 
-void TOlaHint::ApplyHintFont() {
+void BalloonHintSettings::ApplyHintFont() {
   for (QObject* component : App().Components()) {
-    if (auto* balloon = qobject_cast<TNewHint*>(component)) {
+    if (auto* balloon = qobject_cast<BalloonHint*>(component)) {
       balloon->setFont(FHintFont.Font);
       return;
     }
   }
 }
 
-void TOlaHint::InstallHintWindow() {
-  App().SetHintWindowClass<TNewHint>();
+void BalloonHintSettings::InstallHintWindow() {
+  App().SetHintWindowClass<BalloonHint>();
   ApplyHintFont();
   RenewHintWindow();
 }
 
-void TOlaHint::Loaded() { InstallHintWindow(); }
+void BalloonHintSettings::Loaded() { InstallHintWindow(); }
 
-void TOlaHint::RenewHintWindow() {
+void BalloonHintSettings::RenewHintWindow() {
   // Switching twice leaves hints as they were: on, with a new window of the
   // installed class; or off, with none.
   toolkit::HintApplication& app = App();
@@ -232,31 +233,33 @@ void TOlaHint::RenewHintWindow() {
   app.SetShowHint(!app.ShowHint());
 }
 
-// ---- TNewHint ---------------------------------------------------------------
+// ---- BalloonHint ---------------------------------------------------------------
 
-TNewHint::TNewHint() {
+BalloonHint::BalloonHint() {
   // The window shows only what it composed: the capture with the balloon over it.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   // The application measures hint texts in this font. When the settings already
   // exist (a window made anew after a change of HintFont), it is their font, so that
   // the balloon is measured in the font it is drawn in.
-  const TOlaHint* settings = FindSettings();
+  const BalloonHintSettings* settings = FindSettings();
   setFont((settings ? settings->HintFont() : DefaultHintFont()).Font);
   App().SetHintColor(ColorFromTColor(kDesktopColor));
 }
 
-TNewHint::~TNewHint() = default;
+BalloonHint::~BalloonHint() = default;
 
-void TNewHint::SetScreenCapture(ScreenCapture capture) { CaptureFunction() = std::move(capture); }
+void BalloonHint::SetScreenCapture(ScreenCapture capture) {
+  CaptureFunction() = std::move(capture);
+}
 
-TOlaHint* TNewHint::FindSettings() {
+BalloonHintSettings* BalloonHint::FindSettings() {
   for (QObject* component : App().MainWindowComponents())
-    if (auto* settings = qobject_cast<TOlaHint*>(component)) return settings;
+    if (auto* settings = qobject_cast<BalloonHintSettings*>(component)) return settings;
   return nullptr;
 }
 
-void TNewHint::ChooseDirection(const QRect& rect) {
+void BalloonHint::ChooseDirection(const QRect& rect) {
   const QPoint pointer = QCursor::pos();
   QWidget* control = toolkit::ControlAt(pointer);
   QRect area = toolkit::PopupArea(control ? control->window() : App().MainWindow(), pointer);
@@ -265,7 +268,7 @@ void TNewHint::ChooseDirection(const QRect& rect) {
   if (!toolkit::WindowPositionsKnown()) area.setWidth(std::max(0, area.width() - 10));
 
   const THintDirection saved =
-      settings_ ? settings_->HintDirection() : TOlaHint::kDefaultHintDirection;
+      settings_ ? settings_->HintDirection() : BalloonHintSettings::kDefaultHintDirection;
   if (settings_ && settings_->OnSelectHintDirection()) {
     THintDirection direction = saved;
     const TOnSelectHintDirection handler =
@@ -273,7 +276,7 @@ void TNewHint::ChooseDirection(const QRect& rect) {
     handler(control, direction);
     if (settings_) settings_->SetHintDirection(direction);
   }
-  TBalloonPlacer placer(area.size(), rect);
+  BalloonPlacer placer(area.size(), rect);
   placer.Place(settings_ ? settings_->HintDirection() : saved, pointer - area.topLeft());
   chosenDirection_ = placer.ChosenDirection;
   hintPos_ = placer.HintPos + area.topLeft();
@@ -281,7 +284,7 @@ void TNewHint::ChooseDirection(const QRect& rect) {
   if (settings_) settings_->SetHintDirection(saved);
 }
 
-void TNewHint::ActivateHint(const QRect& rect, const QString& text) {
+void BalloonHint::ActivateHint(const QRect& rect, const QString& text) {
   SetCaption(text);
   settings_ = FindSettings();
   ChooseDirection(rect);
@@ -294,7 +297,7 @@ void TNewHint::ActivateHint(const QRect& rect, const QString& text) {
   update();
 }
 
-void TNewHint::CaptureBeneath(QScreen* screen) {
+void BalloonHint::CaptureBeneath(QScreen* screen) {
   hintBitmap_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
   hintBitmap_.fill(Qt::transparent);
   // A balloon to the right may reach past the screen's edge; only what lies on the
@@ -315,7 +318,7 @@ void TNewHint::CaptureBeneath(QScreen* screen) {
   painter.drawPixmap(QRect(onScreen.topLeft() - pos(), onScreen.size()), shot);
 }
 
-void TNewHint::UseTranslucentBackground() {
+void BalloonHint::UseTranslucentBackground() {
   if (testAttribute(Qt::WA_TranslucentBackground)) return;
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   setAttribute(Qt::WA_TranslucentBackground, true);
@@ -323,7 +326,7 @@ void TNewHint::UseTranslucentBackground() {
   if (testAttribute(Qt::WA_WState_Created)) destroy();
 }
 
-void TNewHint::ComposeBalloon() {
+void BalloonHint::ComposeBalloon() {
   const TBalloonLook look = LookOf(settings_);
   const TBalloonShape shape = ShapeOf(direction_, hintBitmap_.width(), hintBitmap_.height());
   DrawShadow(hintBitmap_, shape, look.shadow);
@@ -343,7 +346,7 @@ void TNewHint::ComposeBalloon() {
   painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Caption());
 }
 
-void TNewHint::paintEvent(QPaintEvent*) {
+void BalloonHint::paintEvent(QPaintEvent*) {
   if (hintBitmap_.isNull() || hintBitmap_.size() != size()) return;
   ComposeBalloon();
   QPainter painter(this);

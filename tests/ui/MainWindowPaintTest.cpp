@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "UJuegoAguaControllerRig.h"
+#include "MainWindowRig.h"
 #include "toolkit/PaintBox.h"
 
 namespace ctl {
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TilingWindow, TheMarbleShowsWhereNoControlCoversTheWindow) {
   Log cues;
-  calculo::TFJuegoAgua window([&](std::string_view cue) { cues.emplace_back(cue); });
+  calculo::MainWindow window([&](std::string_view cue) { cues.emplace_back(cue); });
   window.show();
   const QImage tile = Rgb(window.ImageMarmol->Picture().toImage());
   const QImage shot = Rgb(window.grab().toImage());

@@ -2,8 +2,8 @@
 
 #pragma once
 
-// Balloon hints: the hint settings component TOlaHint, which makes TNewHint the
-// hint window of the whole application, and the balloon window TNewHint itself.
+// Balloon hints: the hint settings component BalloonHintSettings, which makes BalloonHint the
+// hint window of the whole application, and the balloon window BalloonHint itself.
 
 #include <cstdint>
 #include <functional>
@@ -31,15 +31,15 @@ inline constexpr TColor kDesktopColor = 0x80000001;
 QColor ColorFromTColor(TColor color);
 
 // A font as the balloon draws its text: the face and the colour of the text.
-struct THintFont {
+struct BalloonFont {
   QFont Font;
   TColor Color = 0;
-  bool operator==(const THintFont&) const = default;
+  bool operator==(const BalloonFont&) const = default;
 };
 
 // "MS Sans Serif", 10 points (13 pixels on the 96-dpi screen the game is laid out
 // for), bold and nothing else, blue.
-THintFont DefaultHintFont();
+BalloonFont DefaultHintFont();
 
 // Lets the program pick the direction of one balloon: HintDirection arrives holding
 // the settings' direction; what the handler leaves in it is this balloon's preferred
@@ -50,7 +50,7 @@ using TOnSelectHintDirection =
 // The look of the program's balloon hints. Creating one (owned by the main window)
 // switches the whole application over to balloons; the balloon window finds it among
 // the main window's children at every activation and paint.
-class TOlaHint : public QObject {
+class BalloonHintSettings : public QObject {
   Q_OBJECT
  public:
   static constexpr THintDirection kDefaultHintDirection = hdUpRight;
@@ -58,8 +58,8 @@ class TOlaHint : public QObject {
   static constexpr TColor kDefaultHintShadowColor = 0x00800080;  // purple
   static constexpr int kDefaultHintPauseTime = 600;
 
-  explicit TOlaHint(QObject* owner);
-  ~TOlaHint() override;
+  explicit BalloonHintSettings(QObject* owner);
+  ~BalloonHintSettings() override;
 
   THintDirection HintDirection() const { return FHintDirection; }
   void SetHintDirection(THintDirection value) { FHintDirection = value; }
@@ -70,8 +70,8 @@ class TOlaHint : public QObject {
 
   // Writing copies the font (the caller keeps its own), gives it to the live balloon
   // window for measuring and makes the application create its hint window anew.
-  const THintFont& HintFont() const { return FHintFont; }
-  void SetHintFont(const THintFont& value);
+  const BalloonFont& HintFont() const { return FHintFont; }
+  void SetHintFont(const BalloonFont& value);
 
   // Writing a new value also sets the application's hint pause; writing the value
   // already held does nothing at all.
@@ -85,7 +85,7 @@ class TOlaHint : public QObject {
 
   // Copies HintFont into the measuring font of the live balloon window, if any.
   void ApplyHintFont();
-  // Makes TNewHint the application's hint window class and renews the live window.
+  // Makes BalloonHint the application's hint window class and renews the live window.
   void InstallHintWindow();
   // Run once stored settings have been read into the component.
   virtual void Loaded();
@@ -96,29 +96,29 @@ class TOlaHint : public QObject {
   THintDirection FHintDirection = kDefaultHintDirection;
   TColor FHintColor = kDefaultHintColor;
   TColor FHintShadowColor = kDefaultHintShadowColor;
-  THintFont FHintFont;
+  BalloonFont FHintFont;
   int FHintPauseTime = kDefaultHintPauseTime;
   TOnSelectHintDirection FOnSelectHintDirection;
 };
 
-// The application's hint window once TOlaHint is installed: a speech balloon drawn
+// The application's hint window once BalloonHintSettings is installed: a speech balloon drawn
 // over a capture of the screen beneath it, so that the rectangular window shows only
 // the balloon. It never takes activation, the focus or the mouse.
-class TNewHint : public toolkit::THintWindow {
+class BalloonHint : public toolkit::THintWindow {
   Q_OBJECT
  public:
-  TNewHint();
-  ~TNewHint() override;
+  BalloonHint();
+  ~BalloonHint() override;
 
   void ActivateHint(const QRect& rect, const QString& text) override;
 
-  // The TOlaHint among the main window's children, or none.
-  static TOlaHint* FindSettings();
+  // The BalloonHintSettings among the main window's children, or none.
+  static BalloonHintSettings* FindSettings();
   // Reads the pointer, asks the settings' event for this balloon's direction and
   // places the balloon; leaves the result in ChosenDirection() and HintPos().
   void ChooseDirection(const QRect& rect);
 
-  TOlaHint* Settings() const { return settings_; }
+  BalloonHintSettings* Settings() const { return settings_; }
   THintDirection Direction() const { return direction_; }
   THintDirection ChosenDirection() const { return chosenDirection_; }
   QPoint HintPos() const { return hintPos_; }
@@ -142,7 +142,7 @@ class TNewHint : public toolkit::THintWindow {
   void UseTranslucentBackground();
   void ComposeBalloon();
 
-  QPointer<TOlaHint> settings_;
+  QPointer<BalloonHintSettings> settings_;
   THintDirection direction_ = hdUpRight;
   THintDirection chosenDirection_ = hdUpRight;
   QPoint hintPos_;

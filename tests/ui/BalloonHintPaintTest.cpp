@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Olahint.h"
+#include "BalloonHint.h"
 #include "toolkit/hints/HintApplication.h"
 #include "toolkit/hints/HintControls.h"
 
@@ -31,14 +31,14 @@ const char* Name(THintDirection d) {
 
 bool IsTextBlue(const QColor& c) { return c.blue() > 150 && c.red() < 120 && c.green() < 120; }
 
-class OlahintPaintTest : public ::testing::Test {
+class BalloonHintPaintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     HintApplication::Shutdown();
     app = &HintApplication::Instance();
     app->SetMainWindow(&main);
-    settings = new TOlaHint(&main);
-    TNewHint::SetScreenCapture([this](QScreen*, const QRect& area) {
+    settings = new BalloonHintSettings(&main);
+    BalloonHint::SetScreenCapture([this](QScreen*, const QRect& area) {
       captured.append(area);
       if (refuseCapture) return QPixmap();
       QPixmap shot(area.size());
@@ -48,10 +48,10 @@ class OlahintPaintTest : public ::testing::Test {
   }
   void TearDown() override {
     HintApplication::Shutdown();
-    TNewHint::SetScreenCapture({});
+    BalloonHint::SetScreenCapture({});
   }
 
-  TNewHint* Balloon() const { return qobject_cast<TNewHint*>(app->HintWindow()); }
+  BalloonHint* Balloon() const { return qobject_cast<BalloonHint*>(app->HintWindow()); }
 
   // Shows the balloon for `direction` with the pointer mid-screen.
   QImage Show(THintDirection direction, const QString& text = "Pausa", QSize size = kText) {
@@ -63,13 +63,13 @@ class OlahintPaintTest : public ::testing::Test {
 
   HintApplication* app = nullptr;
   QWidget main;
-  TOlaHint* settings = nullptr;
+  BalloonHintSettings* settings = nullptr;
   QList<QRect> captured;
   bool refuseCapture = false;
   bool blackCapture = false;
 };
 
-TEST_F(OlahintPaintTest, BalloonHasTheWindowSizeOfItsDirection) {
+TEST_F(BalloonHintPaintTest, BalloonHasTheWindowSizeOfItsDirection) {
   for (THintDirection d : {hdUpRight, hdUpLeft, hdDownRight, hdDownLeft}) {
     SCOPED_TRACE(Name(d));
     const QImage image = Show(d);
@@ -125,7 +125,7 @@ const Probe kProbes[] = {
     {"below the tail", hdUpRight, 40, -2, kCapture},
 };
 
-TEST_F(OlahintPaintTest, BodyOutlineTailAndCornersAreWhereTheyBelong) {
+TEST_F(BalloonHintPaintTest, BodyOutlineTailAndCornersAreWhereTheyBelong) {
   for (const Probe& p : kProbes) {
     const QImage image = Show(p.d);
     const int x = p.x < 0 ? image.width() + p.x : p.x;
@@ -135,7 +135,7 @@ TEST_F(OlahintPaintTest, BodyOutlineTailAndCornersAreWhereTheyBelong) {
   }
 }
 
-TEST_F(OlahintPaintTest, UpTailTipPointsDownAtThePointer) {
+TEST_F(BalloonHintPaintTest, UpTailTipPointsDownAtThePointer) {
   // The tip lies just below the window, at (0, H) or (W - 6, H): on the last row
   // only the two lines meeting there are black.
   for (THintDirection d : {hdUpRight, hdUpLeft}) {
@@ -154,7 +154,7 @@ TEST_F(OlahintPaintTest, UpTailTipPointsDownAtThePointer) {
   }
 }
 
-TEST_F(OlahintPaintTest, ShadowIsACheckerboardRightOfAndBelowTheBody) {
+TEST_F(BalloonHintPaintTest, ShadowIsACheckerboardRightOfAndBelowTheBody) {
   for (THintDirection d : {hdUpRight, hdUpLeft, hdDownRight, hdDownLeft}) {
     SCOPED_TRACE(Name(d));
     const QImage image = Show(d);
@@ -178,7 +178,7 @@ TEST_F(OlahintPaintTest, ShadowIsACheckerboardRightOfAndBelowTheBody) {
   }
 }
 
-TEST_F(OlahintPaintTest, UpTailCastsAShadowDownTailsDoNot) {
+TEST_F(BalloonHintPaintTest, UpTailCastsAShadowDownTailsDoNot) {
   // Up: dithered pixels beside the tail, under the tail shadow polygon.
   QImage image = Show(hdUpRight);
   int purple = 0;
@@ -192,7 +192,7 @@ TEST_F(OlahintPaintTest, UpTailCastsAShadowDownTailsDoNot) {
   EXPECT_EQ(purple, 0);
 }
 
-TEST_F(OlahintPaintTest, TextIsBlueAndStartsAtItsOffset) {
+TEST_F(BalloonHintPaintTest, TextIsBlueAndStartsAtItsOffset) {
   for (THintDirection d : {hdUpRight, hdDownRight}) {
     SCOPED_TRACE(Name(d));
     const QImage image = Show(d, "Autor, web...", QSize(100, 15));
@@ -229,14 +229,14 @@ int InkLines(const QImage& image) {
   return lines;
 }
 
-TEST_F(OlahintPaintTest, AmpersandsAndLineBreaksAreTakenLiterally) {
+TEST_F(BalloonHintPaintTest, AmpersandsAndLineBreaksAreTakenLiterally) {
   const QSize room(200, 40);
   EXPECT_GT(InkWidth(Show(hdUpRight, "&&&&", room)), InkWidth(Show(hdUpRight, "&&", room)) * 3 / 2);
   EXPECT_EQ(InkLines(Show(hdUpRight, "Pausa", room)), 1);
   EXPECT_EQ(InkLines(Show(hdUpRight, "Pausa\nPlay", room)), 2);
 }
 
-TEST_F(OlahintPaintTest, LongTextsAreDrawnWholeAsTheyWereMeasured) {
+TEST_F(BalloonHintPaintTest, LongTextsAreDrawnWholeAsTheyWereMeasured) {
   QString text;
   while (text.size() < 300) text += "palabra ";
   const QSize measured = toolkit::MeasureHint(Balloon()->font(), text, 800);
@@ -245,7 +245,7 @@ TEST_F(OlahintPaintTest, LongTextsAreDrawnWholeAsTheyWereMeasured) {
   EXPECT_EQ(InkLines(image), measured.height() / QFontMetrics(Balloon()->font()).lineSpacing());
 }
 
-TEST_F(OlahintPaintTest, PaintingReadsTheColoursAnewAndRepeatsItself) {
+TEST_F(BalloonHintPaintTest, PaintingReadsTheColoursAnewAndRepeatsItself) {
   const QImage first = Show(hdUpRight);
   EXPECT_EQ(Balloon()->grab().toImage(), first);
   settings->SetHintColor(0x000000FF);
@@ -255,7 +255,7 @@ TEST_F(OlahintPaintTest, PaintingReadsTheColoursAnewAndRepeatsItself) {
   EXPECT_EQ(image.pixelColor(40, image.height() - 12 + ((40 + image.height()) % 2)), QColor(Qt::blue));
 }
 
-TEST_F(OlahintPaintTest, CaptureCoversOnlyTheScreenPartOfTheWindow) {
+TEST_F(BalloonHintPaintTest, CaptureCoversOnlyTheScreenPartOfTheWindow) {
   // X + tw + 16 = SW: the window reaches 10 pixels past the right edge.
   settings->SetHintDirection(hdUpRight);
   QCursor::setPos(800 - kText.width() - 16, 400);
@@ -268,14 +268,14 @@ TEST_F(OlahintPaintTest, CaptureCoversOnlyTheScreenPartOfTheWindow) {
 }
 
 // A refused capture comes back empty, or (through XWayland) as plain black.
-TEST_F(OlahintPaintTest, RefusedCaptureShowsTheBalloonOverATransparentWindow) {
+TEST_F(BalloonHintPaintTest, RefusedCaptureShowsTheBalloonOverATransparentWindow) {
   for (const bool black : {false, true}) {
   SCOPED_TRACE(black ? "black capture" : "no capture");
   HintApplication::Shutdown();
   delete settings;
   app = &HintApplication::Instance();
   app->SetMainWindow(&main);
-  settings = new TOlaHint(&main);
+  settings = new BalloonHintSettings(&main);
   refuseCapture = !black;
   blackCapture = black;
   const QImage image = Show(hdUpRight);
@@ -289,8 +289,8 @@ TEST_F(OlahintPaintTest, RefusedCaptureShowsTheBalloonOverATransparentWindow) {
   }
 }
 
-TEST_F(OlahintPaintTest, RealCaptureKeepsWhatLayBeneath) {
-  TNewHint::SetScreenCapture({});
+TEST_F(BalloonHintPaintTest, RealCaptureKeepsWhatLayBeneath) {
+  BalloonHint::SetScreenCapture({});
   QWidget below(nullptr, Qt::FramelessWindowHint);
   below.setGeometry(300, 300, 300, 200);
   below.setAutoFillBackground(true);

@@ -3,7 +3,7 @@
 // The two links: hover colours with capture and strict edges, the press and
 // release colours that act on the web link, what a click opens and the cues.
 
-#include "FrmAcercaRig.h"
+#include "AboutBoxRig.h"
 #include "toolkit/Image.h"
 #include "toolkit/Timer.h"
 

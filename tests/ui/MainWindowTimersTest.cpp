@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "UJuegoAguaControllerRig.h"
+#include "MainWindowRig.h"
 
 namespace ctl {
 namespace {
@@ -120,10 +120,10 @@ TEST_F(Timers, TwoWindowsSharingTheWaveStepStayInRange) {
   Show();
   for (int i = 0; i < 13; ++i) window.TimerAguaTimer();
   ASSERT_EQ(toolkit::Left(window.imgcenefa), 1);
-  calculo::TFJuegoAgua other;
+  calculo::MainWindow other;
   other.show();
   for (int i = 0; i < 200; ++i) {
-    for (calculo::TFJuegoAgua* w : {&window, &other}) {
+    for (calculo::MainWindow* w : {&window, &other}) {
       w->TimerAguaTimer();
       const int left = toolkit::Left(w->imgcenefa);
       ASSERT_GE(left, -25) << i;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "UJuegoAgua.h"
+#include "MainWindow.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Control.h"
@@ -26,8 +26,6 @@
 #include "toolkit/RadioGroup.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/Timer.h"
-
-using calculo::TFJuegoAgua;
 
 namespace {
 
@@ -111,7 +109,7 @@ const Colour kPanelColours[]{
     {"Panel2", 0xFF0000},     {"Panel3", 0xFF0000}, {"PanelConLetras", 0xC0C0C0},
 };
 
-class MainWindow : public ::testing::Test {
+class Layout : public ::testing::Test {
  protected:
   QWidget* Find(const char* name) {
     if (std::string(name) == "FJuegoAgua") return &window;
@@ -122,7 +120,7 @@ class MainWindow : public ::testing::Test {
   // A whole-window picture of the layout as built, before the first showing
   // moves the labels above the playfield and lowers the water.
   QImage Shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  TFJuegoAgua window;
+  calculo::MainWindow window;
 };
 
 bool HasColourIn(const QImage& shot, const QRect& area, const QColor& colour) {
@@ -138,7 +136,7 @@ int IndexAmongSiblings(const QWidget* w) {
 
 }  // namespace
 
-TEST_F(MainWindow, TheWindowHasItsTitleSizeAndKeyPreview) {
+TEST_F(Layout, TheWindowHasItsTitleSizeAndKeyPreview) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Entrena tu mente con Numerilla: Cálculo mental."));
   EXPECT_EQ(window.size(), QSize(597, 481));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
@@ -149,7 +147,7 @@ TEST_F(MainWindow, TheWindowHasItsTitleSizeAndKeyPreview) {
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(MainWindow, EveryControlHasItsParentPlaceAndVisibility) {
+TEST_F(Layout, EveryControlHasItsParentPlaceAndVisibility) {
   for (const Control& c : kTree) {
     SCOPED_TRACE(c.name);
     QWidget* w = Find(c.name);
@@ -166,7 +164,7 @@ TEST_F(MainWindow, EveryControlHasItsParentPlaceAndVisibility) {
   }
 }
 
-TEST_F(MainWindow, NamedFieldsPointAtTheNamedControls) {
+TEST_F(Layout, NamedFieldsPointAtTheNamedControls) {
   const std::map<std::string, QWidget*> fields{
       {"PaintBox1", window.PaintBox1},       {"Label8", window.Label8},
       {"ImageMarmol", window.ImageMarmol},   {"ImgCabecera", window.ImgCabecera},
@@ -188,7 +186,7 @@ TEST_F(MainWindow, NamedFieldsPointAtTheNamedControls) {
   for (const auto& [name, field] : fields) EXPECT_EQ(field, Find(name.c_str())) << name;
 }
 
-TEST_F(MainWindow, CaptionsFontsAndColours) {
+TEST_F(Layout, CaptionsFontsAndColours) {
   for (const Text& t : kTexts) {
     SCOPED_TRACE(t.name);
     QWidget* w = Find(t.name);
@@ -211,12 +209,12 @@ TEST_F(MainWindow, CaptionsFontsAndColours) {
   }
 }
 
-TEST_F(MainWindow, ComicFontsResolveToAnInstalledComicFace) {
+TEST_F(Layout, ComicFontsResolveToAnInstalledComicFace) {
   EXPECT_EQ(QFontInfo(window.Label1->font()).family(), QStringLiteral("Comic Neue"));
   EXPECT_EQ(QFontInfo(window.BitBtnAcerca->font()).family(), QStringLiteral("Liberation Sans"));
 }
 
-TEST_F(MainWindow, LabelsAreCentredOrLeftAsTheLayoutSays) {
+TEST_F(Layout, LabelsAreCentredOrLeftAsTheLayoutSays) {
   for (toolkit::Label* label : {window.Label8, window.Label1, window.Label2, window.Label3,
                                 window.Label4, window.Label5}) {
     EXPECT_EQ(label->Alignment(), toolkit::TextAlign::Center) << label->objectName().toStdString();
@@ -228,13 +226,13 @@ TEST_F(MainWindow, LabelsAreCentredOrLeftAsTheLayoutSays) {
   }
 }
 
-TEST_F(MainWindow, CounterCaptionsDoNotRunIntoTheirCounters) {
+TEST_F(Layout, CounterCaptionsDoNotRunIntoTheirCounters) {
   EXPECT_LT(toolkit::Bounds(window.Label6).right(), toolkit::Left(window.LabelPuntos));
   EXPECT_LT(toolkit::Bounds(window.Label7).right(), toolkit::Left(window.LabelErrores));
   EXPECT_LE(toolkit::Bounds(window.LabelErrores).right(), window.Panel1->width() - 2);
 }
 
-TEST_F(MainWindow, PanelsHaveTheirColoursAndBevels) {
+TEST_F(Layout, PanelsHaveTheirColoursAndBevels) {
   for (const Colour& c : kPanelColours) {
     auto* panel = qobject_cast<toolkit::Panel*>(Find(c.name));
     ASSERT_NE(panel, nullptr) << c.name;
@@ -250,7 +248,7 @@ TEST_F(MainWindow, PanelsHaveTheirColoursAndBevels) {
     EXPECT_EQ(flat->FrameWidth(), 0) << flat->objectName().toStdString();
 }
 
-TEST_F(MainWindow, PicturesAreInPlace) {
+TEST_F(Layout, PicturesAreInPlace) {
   struct Picture {
     toolkit::Image* image;
     QSize size;
@@ -272,7 +270,7 @@ TEST_F(MainWindow, PicturesAreInPlace) {
   EXPECT_EQ(window.BitBtnAcerca->Spacing(), 12);
 }
 
-TEST_F(MainWindow, OnlyFourControlsShowTheirHints) {
+TEST_F(Layout, OnlyFourControlsShowTheirHints) {
   const std::map<std::string, QString> hints{
       {"ImgCabecera", QStringLiteral("Visita nuestro sitio WEB")},
       {"SpeedBtnPausa", QStringLiteral("Pausa")},
@@ -289,7 +287,7 @@ TEST_F(MainWindow, OnlyFourControlsShowTheirHints) {
   }
 }
 
-TEST_F(MainWindow, ButtonsHaveTheirRolesGroupsAndFocusPolicies) {
+TEST_F(Layout, ButtonsHaveTheirRolesGroupsAndFocusPolicies) {
   EXPECT_TRUE(window.BtnComenzar->Default());
   EXPECT_FALSE(window.BtnComenzar->Cancel());
   EXPECT_TRUE(window.BtnTerminar->Cancel());
@@ -310,7 +308,7 @@ TEST_F(MainWindow, ButtonsHaveTheirRolesGroupsAndFocusPolicies) {
     EXPECT_EQ(toolkit::CursorIdOf(w), 100) << w->objectName().toStdString();
 }
 
-TEST_F(MainWindow, RadioGroupsHoldTheSettings) {
+TEST_F(Layout, RadioGroupsHoldTheSettings) {
   struct Group {
     toolkit::RadioGroup* group;
     const char* caption;
@@ -333,7 +331,7 @@ TEST_F(MainWindow, RadioGroupsHoldTheSettings) {
   EXPECT_EQ(window.RadioGroupMax->ItemText(window.RadioGroupMax->ItemIndex()).toInt(), 10);
 }
 
-TEST_F(MainWindow, TimersHaveTheirPeriodsAndAreAllStopped) {
+TEST_F(Layout, TimersHaveTheirPeriodsAndAreAllStopped) {
   const std::pair<toolkit::Timer*, int> timers[]{
       {window.Timer1, 350}, {window.Timer2, 300},    {window.Timer3, 360},     {window.Timer4, 330},
       {window.Timer5, 350}, {window.TimerAgua, 50}, {window.TimerCheck, 500},
@@ -346,7 +344,7 @@ TEST_F(MainWindow, TimersHaveTheirPeriodsAndAreAllStopped) {
   }
 }
 
-TEST_F(MainWindow, PicturesAndLabelsLieBeneathThePanelsOfTheirParent) {
+TEST_F(Layout, PicturesAndLabelsLieBeneathThePanelsOfTheirParent) {
   // Beneath the water: the five labels and the check-mark template.
   for (QWidget* w : {static_cast<QWidget*>(window.Label1), static_cast<QWidget*>(window.Label5),
                      static_cast<QWidget*>(window.imgCheck)})
@@ -359,7 +357,7 @@ TEST_F(MainWindow, PicturesAndLabelsLieBeneathThePanelsOfTheirParent) {
   EXPECT_LT(IndexAmongSiblings(window.SpeedBtnPlay), IndexAmongSiblings(window.BtnComenzar));
 }
 
-TEST_F(MainWindow, WaterHeightKeepsTheWaterAtTheBottomOfThePlayfield) {
+TEST_F(Layout, WaterHeightKeepsTheWaterAtTheBottomOfThePlayfield) {
   struct Case {
     int height;
     QRect water, body;
@@ -382,7 +380,7 @@ TEST_F(MainWindow, WaterHeightKeepsTheWaterAtTheBottomOfThePlayfield) {
   }
 }
 
-TEST_F(MainWindow, LooksLikeTheGame) {
+TEST_F(Layout, LooksLikeTheGame) {
   const QImage shot = Shot();
   // Marble: light greys, and not one flat colour.
   std::vector<QColor> marble;
@@ -413,7 +411,7 @@ TEST_F(MainWindow, LooksLikeTheGame) {
   EXPECT_EQ(shot.pixelColor(8, 430), QColor(255, 255, 255));
 }
 
-TEST_F(MainWindow, CaptionsAreDrawn) {
+TEST_F(Layout, CaptionsAreDrawn) {
   const QImage shot = Shot();
   struct Caption {
     const char* what;
@@ -446,7 +444,7 @@ TEST_F(MainWindow, CaptionsAreDrawn) {
   EXPECT_TRUE(blueish && reddish);
 }
 
-TEST_F(MainWindow, ALabelInTheWaterIsHiddenEvenOverTheWaveStrip) {
+TEST_F(Layout, ALabelInTheWaterIsHiddenEvenOverTheWaveStrip) {
   window.SetWaterHeight(25);
   window.Label1->SetCaption(QStringLiteral("88888"));
   const QRect water(8 + 2, 92 + 262, 114, 25);  // below column 1, window coordinates

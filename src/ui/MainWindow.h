@@ -6,9 +6,9 @@
 // while the player types their results.
 //
 // This header holds the window's controls, built by BuildLayout()
-// (UJuegoAguaLayout.cpp) in their creation order, which is also their
+// (MainWindowLayout.cpp) in their creation order, which is also their
 // stacking order among the labels, images and paint box of one parent. The
-// window's behaviour (its event handlers) lives in UJuegoAgua.cpp.
+// window's behaviour (its event handlers) lives in MainWindow.cpp.
 
 #include <array>
 #include <functional>
@@ -36,20 +36,20 @@ class Timer;
 
 namespace calculo {
 
-class TOlaHint;
+class BalloonHintSettings;
 
 // The maker's web site, opened by a click on the header banner.
 inline constexpr const char* kMakerWebAddress = "https://www.pasitel.example/";
 // The cursor number of the pointing hand shown over the clickable controls.
 
-class TFJuegoAgua : public toolkit::Form, private game::GameHost {
+class MainWindow : public toolkit::Form, private game::GameHost {
   Q_OBJECT
  public:
   // Asks for a sound cue by name; the real program passes the sound player.
   using CuePlayer = std::function<void(std::string_view)>;
 
   // Builds the layout, then runs FormCreate(). The window starts hidden.
-  explicit TFJuegoAgua(CuePlayer playCue = {}, QWidget* parent = nullptr);
+  explicit MainWindow(CuePlayer playCue = {}, QWidget* parent = nullptr);
 
   // The about box that "Acerca de..." shows modally (none: the button only
   // plays its cue). The program hands over a function that makes the box on
@@ -124,7 +124,7 @@ class TFJuegoAgua : public toolkit::Form, private game::GameHost {
   // The check marks shown after a hit, one per column (index 0 is column 1).
   std::array<toolkit::Image*, game::kColumnCount> CheckImages{};
   // The balloon-hint settings, owned by the window.
-  TOlaHint* HintSettings = nullptr;
+  BalloonHintSettings* HintSettings = nullptr;
 
   // The window's handlers.
   void FormCreate() override;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FrmAcerca.h"
+#include "AboutBox.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -94,7 +94,7 @@ Image* NewPicture(QWidget* parent, const QString& file, const QRect& bounds) {
 
 }  // namespace
 
-TFAcerca::TFAcerca(CuePlayer playCue, Sleeper sleep, QWidget* parent)
+AboutBox::AboutBox(CuePlayer playCue, Sleeper sleep, QWidget* parent)
     : Form(parent),
       playCue_(std::move(playCue)),
       sleep_(sleep ? std::move(sleep) : Sleeper(RealSleep)) {
@@ -118,7 +118,7 @@ TFAcerca::TFAcerca(CuePlayer playCue, Sleeper sleep, QWidget* parent)
   FormCreate();
 }
 
-void TFAcerca::MakeBackground() {
+void AboutBox::MakeBackground() {
   Panel1 = new Panel(this);
   Panel1->SetColor(Bgr(kBlack));
   Panel1->SetBevels(toolkit::BevelCut::Raised, toolkit::BevelCut::Lowered, 3);
@@ -133,7 +133,7 @@ void TFAcerca::MakeBackground() {
   ImgCon->hide();
 }
 
-void TFAcerca::MakeTexts() {
+void AboutBox::MakeTexts() {
   Titulo = NewLabel(Panel1, QStringLiteral(u"Cálculo mental"), kYellow, true);
   Titulo->setFont(
       toolkit::MakeFont(QStringLiteral("MS Serif"), 32, toolkit::kBold | toolkit::kItalic));
@@ -146,7 +146,7 @@ void TFAcerca::MakeTexts() {
   Marquesina->setAccessibleName(kMarqueeSentence);
 }
 
-void TFAcerca::MakeLinks() {
+void AboutBox::MakeLinks() {
   // The link captions arrive in FormCreate; until then they are empty.
   LabelCorreo = NewLabel(Panel1, QString(), kRed, false);
   toolkit::SetAccessibleRole(LabelCorreo, QAccessible::Link);
@@ -160,7 +160,7 @@ void TFAcerca::MakeLinks() {
   AnchorLeft(Label1, 64, 96);
 }
 
-void TFAcerca::MakeLogoAndVersion() {
+void AboutBox::MakeLogoAndVersion() {
   Image2 = NewPicture(Panel1, QStringLiteral("logo.png"), QRect(32, 32, 49, 49));
   Image2->SetAutoSize(true);
   Label3 = NewLabel(Panel1, QStringLiteral("Los pasatiempos de Pasitel"), kAqua, true);
@@ -171,7 +171,7 @@ void TFAcerca::MakeLogoAndVersion() {
   AnchorRight(LabelVer, 361, 28);
 }
 
-void TFAcerca::MakeButton() {
+void AboutBox::MakeButton() {
   // A window of its own, so it lies above every picture and label. Its margins
   // around Boton catch the pointer on its way out and put the plain picture back.
   PanelBoton = new Panel(Panel1);
@@ -185,7 +185,7 @@ void TFAcerca::MakeButton() {
   toolkit::SetAccessibleRole(Boton, QAccessible::Button);
 }
 
-void TFAcerca::Connect() {
+void AboutBox::Connect() {
   ConnectLink(LabelCorreo);
   ConnectLink(LabelMiWeb);
   connect(LabelMiWeb, &Label::clicked, this, [this] { LabelMiWebClick(); });
@@ -198,7 +198,7 @@ void TFAcerca::Connect() {
   connect(Image2, &Image::clicked, this, [this] { Image2Click(); });
 }
 
-void TFAcerca::ConnectLink(Label* link) {
+void AboutBox::ConnectLink(Label* link) {
   connect(link, &Label::mouseMoved, this, [this, link](QMouseEvent* e) {
     if (!Hears(link, e)) return PassOn(link, e);
     LabelMiWebMouseMove(link, e->position().toPoint());
@@ -218,11 +218,11 @@ void TFAcerca::ConnectLink(Label* link) {
 // lets it go the moment the pointer leaves it, so from then on the moves and
 // the release are not its own: a press dragged off the mail link and released
 // elsewhere must not put the web link's colour back.
-bool TFAcerca::Hears(const Label* link, const QMouseEvent* event) const {
+bool AboutBox::Hears(const Label* link, const QMouseEvent* event) const {
   return QWidget::mouseGrabber() == link || link->rect().contains(event->position().toPoint());
 }
 
-void TFAcerca::PassOn(const Label* link, const QMouseEvent* event) {
+void AboutBox::PassOn(const Label* link, const QMouseEvent* event) {
   const QPoint inWindow = link->mapTo(this, event->position().toPoint());
   QWidget* under = childAt(inWindow);
   if (!under || under == link) return;
@@ -232,7 +232,7 @@ void TFAcerca::PassOn(const Label* link, const QMouseEvent* event) {
   QCoreApplication::sendEvent(under, &moved);
 }
 
-void TFAcerca::FormCreate() {
+void AboutBox::FormCreate() {
   toolkit::SetCursorId(LabelMiWeb, kPointingCursor);
   LabelMiWeb->SetCaption(QString::fromUtf8(AuthorWebAddress));
   toolkit::SetCursorId(LabelCorreo, kPointingCursor);
@@ -246,34 +246,34 @@ void TFAcerca::FormCreate() {
   PressedLinkColor = kPurple;
 }
 
-void TFAcerca::FormShow() { playCue_(game::cue::kAcerca); }
+void AboutBox::FormShow() { playCue_(game::cue::kAcerca); }
 
-void TFAcerca::FormKeyPress(char) { close(); }
+void AboutBox::FormKeyPress(char) { close(); }
 
-void TFAcerca::BotonClick() { close(); }
+void AboutBox::BotonClick() { close(); }
 
 // Moves the first character to the end: the text scrolls one character to the
 // left per tick and comes round again after the gap.
-void TFAcerca::Timer1Timer() {
+void AboutBox::Timer1Timer() {
   const QString caption = Marquesina->Caption();
   if (caption.isEmpty()) return;
   Marquesina->SetCaption(caption.mid(1) + caption.front());
 }
 
-void TFAcerca::CatchUpMarquee(qint64 ticks) {
+void AboutBox::CatchUpMarquee(qint64 ticks) {
   const QString caption = Marquesina->Caption();
   if (caption.isEmpty() || ticks < 1) return;
   const auto n = static_cast<qsizetype>(ticks % caption.size());
   Marquesina->SetCaption(caption.mid(n) + caption.left(n));
 }
 
-void TFAcerca::BotonMouseMove() { Boton->SetPicture(ImgCon->Picture()); }
+void AboutBox::BotonMouseMove() { Boton->SetPicture(ImgCon->Picture()); }
 
-void TFAcerca::PanelBotonMouseMove() { Boton->SetPicture(ImgSin->Picture()); }
+void AboutBox::PanelBotonMouseMove() { Boton->SetPicture(ImgSin->Picture()); }
 
 // Strictly inside (column 0 and row 0 count as outside) the link lights up and
 // takes the capture, so that it also hears the move that takes the pointer out.
-void TFAcerca::LabelMiWebMouseMove(Label* sender, QPoint pos) {
+void AboutBox::LabelMiWebMouseMove(Label* sender, QPoint pos) {
   const bool inside =
       pos.x() > 0 && pos.x() < sender->width() && pos.y() > 0 && pos.y() < sender->height();
   if (inside) {
@@ -287,23 +287,23 @@ void TFAcerca::LabelMiWebMouseMove(Label* sender, QPoint pos) {
 }
 
 // Both act on the web link, whichever link was pressed.
-void TFAcerca::LabelMiWebMouseDown(Qt::MouseButton button) {
+void AboutBox::LabelMiWebMouseDown(Qt::MouseButton button) {
   if (button != Qt::LeftButton) return;
   SavedLinkColor = toolkit::ToBgr(LabelMiWeb->FontColor());
   LabelMiWeb->SetFontColor(Bgr(PressedLinkColor));
 }
 
-void TFAcerca::LabelMiWebMouseUp(Qt::MouseButton button) {
+void AboutBox::LabelMiWebMouseUp(Qt::MouseButton button) {
   if (button != Qt::LeftButton) return;
   LabelMiWeb->SetFontColor(Bgr(SavedLinkColor));
 }
 
-void TFAcerca::LabelMiWebClick() {
+void AboutBox::LabelMiWebClick() {
   playCue_(kCueSi);
   QDesktopServices::openUrl(QUrl(LabelMiWeb->Caption()));
 }
 
-void TFAcerca::LabelCorreoClick(Label* sender) {
+void AboutBox::LabelCorreoClick(Label* sender) {
   playCue_(kCueSi);
   // QUrl keeps the scheme in lower case, so the desktop's mailto handler takes it.
   QDesktopServices::openUrl(
@@ -313,7 +313,7 @@ void TFAcerca::LabelCorreoClick(Label* sender) {
 
 // Ctrl held with the right button down, whichever button's press this is: the
 // marquee shows the hidden message and the whole program stands still for 3 s.
-void TFAcerca::MarquesinaMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+void AboutBox::MarquesinaMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   if (!(modifiers & Qt::ControlModifier) || !(buttons & Qt::RightButton)) return;
   const QString before = Marquesina->Caption();
   Marquesina->SetCaption(kHiddenMessage);
@@ -322,9 +322,9 @@ void TFAcerca::MarquesinaMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifie
   Marquesina->SetCaption(before);
 }
 
-void TFAcerca::Image2Click() { playCue_(kCueNo); }
+void AboutBox::Image2Click() { playCue_(kCueNo); }
 
-void TFAcerca::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
   // Kept above the main window while it is open.
   toolkit::Form* main = toolkit::MainForm();
   if (main && main != this && windowHandle() && main->windowHandle())
@@ -332,7 +332,7 @@ void TFAcerca::showEvent(QShowEvent* event) {
   Form::showEvent(event);
 }
 
-void TFAcerca::hideEvent(QHideEvent* event) {
+void AboutBox::hideEvent(QHideEvent* event) {
   // A hidden window must not keep the pointer to itself.
   if (QWidget* holder = QWidget::mouseGrabber(); holder && isAncestorOf(holder))
     holder->releaseMouse();

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "FrmAcercaRig.h"
+#include "AboutBoxRig.h"
 #include "toolkit/Timer.h"
 
 namespace calculo::test {
@@ -208,7 +208,7 @@ TEST_F(MarqueeTest, KeyTypedDuringTheWaitClosesTheBoxRightAfterIt) {
 // The one test that really waits: the message freezes the program for 3 s,
 // and the marquee ticks missed meanwhile are not made up afterwards.
 TEST_F(MarqueeTest, HiddenMessageReallyBlocksForThreeSeconds) {
-  TFAcerca real([](std::string_view) {});
+  AboutBox real([](std::string_view) {});
   real.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&real));
   const QPoint at = real.Marquesina->mapTo(&real, Middle(real.Marquesina));

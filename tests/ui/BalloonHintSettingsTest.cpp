@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Olahint.h"
+#include "BalloonHint.h"
 #include "toolkit/hints/HintApplication.h"
 
 using namespace calculo;
@@ -18,7 +18,7 @@ using toolkit::HintApplication;
 
 namespace {
 
-class OlahintSettingsTest : public ::testing::Test {
+class BalloonHintSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     HintApplication::Shutdown();
@@ -29,7 +29,7 @@ class OlahintSettingsTest : public ::testing::Test {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     app->SetMainWindow(&main);
-    TNewHint::SetScreenCapture([](QScreen*, const QRect& area) {
+    BalloonHint::SetScreenCapture([](QScreen*, const QRect& area) {
       QPixmap shot(area.size());
       shot.fill(Qt::gray);
       return shot;
@@ -37,10 +37,10 @@ class OlahintSettingsTest : public ::testing::Test {
   }
   void TearDown() override {
     HintApplication::Shutdown();
-    TNewHint::SetScreenCapture({});
+    BalloonHint::SetScreenCapture({});
   }
 
-  TNewHint* Balloon() const { return qobject_cast<TNewHint*>(app->HintWindow()); }
+  BalloonHint* Balloon() const { return qobject_cast<BalloonHint*>(app->HintWindow()); }
 
   // Shows a 100 x 15 balloon with the pointer at `pointer`.
   void ActivateAt(QPoint pointer) {
@@ -54,9 +54,9 @@ class OlahintSettingsTest : public ::testing::Test {
   QPushButton* button = nullptr;
 };
 
-TEST_F(OlahintSettingsTest, ConstructionSetsTheDefaultsAndInstallsTheBalloon) {
+TEST_F(BalloonHintSettingsTest, ConstructionSetsTheDefaultsAndInstallsTheBalloon) {
   app->SetHintPause(100);
-  auto* settings = new TOlaHint(&main);
+  auto* settings = new BalloonHintSettings(&main);
   EXPECT_EQ(settings->parent(), &main);
   EXPECT_EQ(settings->HintDirection(), hdUpRight);
   EXPECT_EQ(settings->HintColor(), 0x0000FFFFu);
@@ -75,10 +75,10 @@ TEST_F(OlahintSettingsTest, ConstructionSetsTheDefaultsAndInstallsTheBalloon) {
 
   EXPECT_TRUE(app->ShowHint());
   EXPECT_EQ(app->HintPause(), 600);
-  EXPECT_EQ(app->HintWindowClass(), &TNewHint::staticMetaObject);
+  EXPECT_EQ(app->HintWindowClass(), &BalloonHint::staticMetaObject);
   ASSERT_NE(Balloon(), nullptr);
   EXPECT_EQ(app->Components(), QObjectList{Balloon()});
-  EXPECT_EQ(TNewHint::FindSettings(), settings);
+  EXPECT_EQ(BalloonHint::FindSettings(), settings);
   // The balloon sets the application's hint colour to the desktop's; it paints
   // over the whole window anyway.
   EXPECT_EQ(app->HintColor(), ColorFromTColor(kDesktopColor));
@@ -86,9 +86,9 @@ TEST_F(OlahintSettingsTest, ConstructionSetsTheDefaultsAndInstallsTheBalloon) {
   EXPECT_TRUE(Balloon()->font().bold());
 }
 
-TEST_F(OlahintSettingsTest, CreatedWhileHintsAreOffLeavesNoBalloonUntilHintsComeOn) {
+TEST_F(BalloonHintSettingsTest, CreatedWhileHintsAreOffLeavesNoBalloonUntilHintsComeOn) {
   app->SetShowHint(false);
-  new TOlaHint(&main);
+  new BalloonHintSettings(&main);
   EXPECT_FALSE(app->ShowHint());
   EXPECT_EQ(app->HintWindow(), nullptr);
   EXPECT_TRUE(app->Components().isEmpty());
@@ -96,8 +96,8 @@ TEST_F(OlahintSettingsTest, CreatedWhileHintsAreOffLeavesNoBalloonUntilHintsCome
   EXPECT_NE(Balloon(), nullptr);
 }
 
-TEST_F(OlahintSettingsTest, HintPauseTimeTouchesTheApplicationOnlyOnAChange) {
-  auto* settings = new TOlaHint(&main);
+TEST_F(BalloonHintSettingsTest, HintPauseTimeTouchesTheApplicationOnlyOnAChange) {
+  auto* settings = new BalloonHintSettings(&main);
   struct Step { int elsewhere; int write; int appPauseAfter; };
   const Step steps[] = {
       {250, 600, 250},  // same value: the pause set elsewhere stays
@@ -113,9 +113,9 @@ TEST_F(OlahintSettingsTest, HintPauseTimeTouchesTheApplicationOnlyOnAChange) {
   }
 }
 
-TEST_F(OlahintSettingsTest, DirectionAndColoursOnlyStoreTheirValues) {
-  auto* settings = new TOlaHint(&main);
-  QPointer<TNewHint> balloon = Balloon();
+TEST_F(BalloonHintSettingsTest, DirectionAndColoursOnlyStoreTheirValues) {
+  auto* settings = new BalloonHintSettings(&main);
+  QPointer<BalloonHint> balloon = Balloon();
   settings->SetHintDirection(hdDownLeft);
   settings->SetHintColor(0x000000FF);
   settings->SetHintShadowColor(0x00FF0000);
@@ -126,10 +126,10 @@ TEST_F(OlahintSettingsTest, DirectionAndColoursOnlyStoreTheirValues) {
   EXPECT_FALSE(balloon->isVisible());
 }
 
-TEST_F(OlahintSettingsTest, HintFontIsCopiedAndTheBalloonMadeAnewMeasuringInIt) {
-  auto* settings = new TOlaHint(&main);
-  QPointer<TNewHint> before = Balloon();
-  THintFont font{QFont("Liberation Serif"), 0x00000080};
+TEST_F(BalloonHintSettingsTest, HintFontIsCopiedAndTheBalloonMadeAnewMeasuringInIt) {
+  auto* settings = new BalloonHintSettings(&main);
+  QPointer<BalloonHint> before = Balloon();
+  BalloonFont font{QFont("Liberation Serif"), 0x00000080};
   font.Font.setPixelSize(20);
   settings->SetHintFont(font);
   font.Font.setPixelSize(30);  // the caller's font stays the caller's
@@ -139,56 +139,56 @@ TEST_F(OlahintSettingsTest, HintFontIsCopiedAndTheBalloonMadeAnewMeasuringInIt) 
   ASSERT_NE(Balloon(), nullptr);
   EXPECT_EQ(Balloon()->font().family(), "Liberation Serif");
   EXPECT_EQ(Balloon()->font().pixelSize(), 20);
-  EXPECT_EQ(app->HintWindowClass(), &TNewHint::staticMetaObject);
+  EXPECT_EQ(app->HintWindowClass(), &BalloonHint::staticMetaObject);
 }
 
-TEST_F(OlahintSettingsTest, HintFontWrittenWhileHintsAreOffKeepsThemOff) {
-  auto* settings = new TOlaHint(&main);
+TEST_F(BalloonHintSettingsTest, HintFontWrittenWhileHintsAreOffKeepsThemOff) {
+  auto* settings = new BalloonHintSettings(&main);
   app->SetShowHint(false);
   settings->SetHintFont({QFont("Liberation Serif"), 0});
   EXPECT_FALSE(app->ShowHint());
   EXPECT_EQ(app->HintWindow(), nullptr);
 }
 
-TEST_F(OlahintSettingsTest, ApplyHintFontGivesTheLiveBalloonTheFont) {
-  auto* settings = new TOlaHint(&main);
+TEST_F(BalloonHintSettingsTest, ApplyHintFontGivesTheLiveBalloonTheFont) {
+  auto* settings = new BalloonHintSettings(&main);
   Balloon()->setFont(QFont("Liberation Mono"));
   settings->ApplyHintFont();
   EXPECT_EQ(Balloon()->font(), settings->HintFont().Font);
 }
 
-TEST_F(OlahintSettingsTest, LoadedInstallsTheBalloonAgain) {
-  auto* settings = new TOlaHint(&main);
+TEST_F(BalloonHintSettingsTest, LoadedInstallsTheBalloonAgain) {
+  auto* settings = new BalloonHintSettings(&main);
   app->SetHintWindowClass<toolkit::THintWindow>();
   app->SetShowHint(false);
   app->SetShowHint(true);
   ASSERT_EQ(Balloon(), nullptr);
   settings->Loaded();
-  EXPECT_EQ(app->HintWindowClass(), &TNewHint::staticMetaObject);
+  EXPECT_EQ(app->HintWindowClass(), &BalloonHint::staticMetaObject);
   EXPECT_NE(Balloon(), nullptr);
 }
 
-TEST_F(OlahintSettingsTest, DestroyingTheComponentLeavesTheBalloonInstalled) {
-  auto* settings = new TOlaHint(&main);
+TEST_F(BalloonHintSettingsTest, DestroyingTheComponentLeavesTheBalloonInstalled) {
+  auto* settings = new BalloonHintSettings(&main);
   settings->SetHintPauseTime(900);
-  QPointer<TNewHint> balloon = Balloon();
+  QPointer<BalloonHint> balloon = Balloon();
   delete settings;
   EXPECT_EQ(balloon.data(), Balloon());
-  EXPECT_EQ(app->HintWindowClass(), &TNewHint::staticMetaObject);
+  EXPECT_EQ(app->HintWindowClass(), &BalloonHint::staticMetaObject);
   EXPECT_EQ(app->HintPause(), 900);
-  EXPECT_EQ(TNewHint::FindSettings(), nullptr);
+  EXPECT_EQ(BalloonHint::FindSettings(), nullptr);
 }
 
-TEST_F(OlahintSettingsTest, FindSettingsTakesTheFirstComponentOfTheMainWindow) {
-  auto* first = new TOlaHint(&main);
-  new TOlaHint(&main);
-  EXPECT_EQ(TNewHint::FindSettings(), first);
+TEST_F(BalloonHintSettingsTest, FindSettingsTakesTheFirstComponentOfTheMainWindow) {
+  auto* first = new BalloonHintSettings(&main);
+  new BalloonHintSettings(&main);
+  EXPECT_EQ(BalloonHint::FindSettings(), first);
   app->SetMainWindow(nullptr);
-  EXPECT_EQ(TNewHint::FindSettings(), nullptr);
+  EXPECT_EQ(BalloonHint::FindSettings(), nullptr);
 }
 
-TEST_F(OlahintSettingsTest, HandlersChoiceHoldsForOneBalloonAndTheDirectionIsRestored) {
-  auto* settings = new TOlaHint(&main);
+TEST_F(BalloonHintSettingsTest, HandlersChoiceHoldsForOneBalloonAndTheDirectionIsRestored) {
+  auto* settings = new BalloonHintSettings(&main);
   settings->SetHintDirection(hdUpLeft);
   struct Case {
     const char* what;
@@ -218,8 +218,8 @@ TEST_F(OlahintSettingsTest, HandlersChoiceHoldsForOneBalloonAndTheDirectionIsRes
   }
 }
 
-TEST_F(OlahintSettingsTest, HandlerReceivesTheControlUnderThePointerOrNone) {
-  auto* settings = new TOlaHint(&main);
+TEST_F(BalloonHintSettingsTest, HandlerReceivesTheControlUnderThePointerOrNone) {
+  auto* settings = new BalloonHintSettings(&main);
   button->setEnabled(false);  // disabled controls are found as well
   QWidget* received = nullptr;
   settings->SetOnSelectHintDirection([&](QWidget* control, THintDirection&) { received = control; });
@@ -229,9 +229,9 @@ TEST_F(OlahintSettingsTest, HandlerReceivesTheControlUnderThePointerOrNone) {
   EXPECT_EQ(received, nullptr);
 }
 
-TEST_F(OlahintSettingsTest, WithoutSettingsTheBalloonUsesTheDefaults) {
-  ASSERT_EQ(TNewHint::FindSettings(), nullptr);
-  app->SetHintWindowClass<TNewHint>();
+TEST_F(BalloonHintSettingsTest, WithoutSettingsTheBalloonUsesTheDefaults) {
+  ASSERT_EQ(BalloonHint::FindSettings(), nullptr);
+  app->SetHintWindowClass<BalloonHint>();
   app->SetShowHint(false);
   app->SetShowHint(true);
   ActivateAt(QPoint(400, 400));
@@ -242,8 +242,8 @@ TEST_F(OlahintSettingsTest, WithoutSettingsTheBalloonUsesTheDefaults) {
   EXPECT_EQ(image.pixelColor(image.width() - 9, 3), QColor(Qt::yellow));
 }
 
-TEST_F(OlahintSettingsTest, RestingOnAControlShowsTheBalloonThroughTheMachinery) {
-  new TOlaHint(&main);
+TEST_F(BalloonHintSettingsTest, RestingOnAControlShowsTheBalloonThroughTheMachinery) {
+  new BalloonHintSettings(&main);
   button->setProperty("calculoHint", "Autor, web...");
   button->setProperty("calculoShowHint", true);
   QTest::mouseMove(button, QPoint(20, 15));

@@ -42,7 +42,7 @@ inline constexpr const char* AuthorMailAddress = "quelvo@pasitel.example";
 extern std::uint32_t SavedLinkColor;
 extern std::uint32_t PressedLinkColor;
 
-class TFAcerca : public toolkit::Form {
+class AboutBox : public toolkit::Form {
   Q_OBJECT
  public:
   // Asks for a sound cue by name.
@@ -52,7 +52,7 @@ class TFAcerca : public toolkit::Form {
 
   // Builds the box hidden and runs FormCreate. Without a sleeper the hidden
   // message really freezes the program.
-  explicit TFAcerca(CuePlayer playCue, Sleeper sleep = {}, QWidget* parent = nullptr);
+  explicit AboutBox(CuePlayer playCue, Sleeper sleep = {}, QWidget* parent = nullptr);
 
   // The controls, in declaration order. Panel1 holds everything; Boton lies
   // inside PanelBoton. They stack in the order the constructor makes them.

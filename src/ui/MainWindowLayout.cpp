@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Narrator.h"
-#include "UJuegoAgua.h"
+#include "MainWindow.h"
 #include "game/Geometry.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/BitBtn.h"
@@ -116,13 +116,13 @@ toolkit::RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QRe
 
 }  // namespace
 
-TFJuegoAgua::TFJuegoAgua(CuePlayer playCue, QWidget* parent)
+MainWindow::MainWindow(CuePlayer playCue, QWidget* parent)
     : Form(parent), playCue_(std::move(playCue)) {
   BuildLayout();
   FormCreate();
 }
 
-void TFJuegoAgua::BuildLayout() {
+void MainWindow::BuildLayout() {
   BuildWindow();
   BuildBackground();
   BuildPlayfield();
@@ -130,7 +130,7 @@ void TFJuegoAgua::BuildLayout() {
   BuildTimers();
 }
 
-void TFJuegoAgua::BuildWindow() {
+void MainWindow::BuildWindow() {
   setObjectName(QStringLiteral("FJuegoAgua"));
   SetCaption(QStringLiteral("Entrena tu mente con Numerilla: Cálculo mental."));
   SetClientSize(kClientWidth, kClientHeight);
@@ -140,7 +140,7 @@ void TFJuegoAgua::BuildWindow() {
   toolkit::SetShowHint(this, false);
 }
 
-void TFJuegoAgua::BuildBackground() {
+void MainWindow::BuildBackground() {
   PaintBox1 = Make<toolkit::PaintBox>(this, "PaintBox1");
   SetBounds(PaintBox1, 0, 0, kClientWidth, kClientHeight);
   toolkit::SetAlign(PaintBox1, toolkit::Align::Client);
@@ -175,7 +175,7 @@ void TFJuegoAgua::BuildBackground() {
   SetBounds(Panel1, 8, 384, kPlayfieldWidth, 94);
 }
 
-void TFJuegoAgua::BuildPlayfield() {
+void MainWindow::BuildPlayfield() {
   toolkit::Label** columns[game::kColumnCount]{&Label1, &Label2, &Label3, &Label4, &Label5};
   const char* names[game::kColumnCount]{"Label1", "Label2", "Label3", "Label4", "Label5"};
   for (int k = 0; k < game::kColumnCount; ++k) {
@@ -201,7 +201,7 @@ void TFJuegoAgua::BuildPlayfield() {
   BuildWater();
 }
 
-void TFJuegoAgua::BuildWater() {
+void MainWindow::BuildWater() {
   PanelAgua = MakePanel(PanelJuego, "PanelAgua",
                         QRect(game::kPlayfieldFrame, game::WaterTop(game::kLayoutWaterHeight),
                               kWaterWidth, game::kLayoutWaterHeight));
@@ -236,7 +236,7 @@ void TFJuegoAgua::BuildWater() {
   imgcenefa->SetAutoSize(true);
 }
 
-void TFJuegoAgua::BuildControlPanel() {
+void MainWindow::BuildControlPanel() {
   const QFont counterFont = MakeFont(kComic, -16, toolkit::kBold);
   LabelPuntos = MakeLabel(Panel1, "LabelPuntos", QRect(304, 4, 10, 23), Size::Auto,
                           QStringLiteral("0"), counterFont, kNavy);
@@ -284,7 +284,7 @@ void TFJuegoAgua::BuildControlPanel() {
   toolkit::SetShowHint(BitBtnAcerca, true);
 }
 
-void TFJuegoAgua::BuildSettings() {
+void MainWindow::BuildSettings() {
   RadioGroupCuenta = MakeRadioGroup(
       PanelConLetras, "RadioGroupCuenta", QRect(0, 32, 233, 33), QStringLiteral("Cuentas "),
       {QStringLiteral("Todo"), QStringLiteral("Sum."), QStringLiteral("Rest."),
@@ -300,7 +300,7 @@ void TFJuegoAgua::BuildSettings() {
       {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40")}, 0);
 }
 
-void TFJuegoAgua::BuildTimers() {
+void MainWindow::BuildTimers() {
   struct TimerDef {
     toolkit::Timer** field;
     const char* name;
@@ -317,11 +317,11 @@ void TFJuegoAgua::BuildTimers() {
   }
 }
 
-void TFJuegoAgua::SetWaterHeight(int height) {
+void MainWindow::SetWaterHeight(int height) {
   SetBounds(PanelAgua, toolkit::Left(PanelAgua), toolkit::Top(PanelAgua), PanelAgua->width(),
             height);
 }
 
-int TFJuegoAgua::WaterHeight() const { return PanelAgua->height(); }
+int MainWindow::WaterHeight() const { return PanelAgua->height(); }
 
 }  // namespace calculo

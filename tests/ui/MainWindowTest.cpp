@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "UJuegoAguaControllerRig.h"
+#include "MainWindowRig.h"
 #include "toolkit/Cursors.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FocusCase {
   const char* name;
-  QWidget* (*focus)(calculo::TFJuegoAgua&);
+  QWidget* (*focus)(calculo::MainWindow&);
   Qt::Key key;
   State from, after;
   Log cues;
@@ -149,12 +149,12 @@ TEST_P(KeyWithFocus, GoesToTheButtonItsRoleNames) {
   EXPECT_EQ(TakeCues(), c.cues);
 }
 
-QWidget* TheWindow(calculo::TFJuegoAgua& w) { return &w; }
-QWidget* LevelChoice(calculo::TFJuegoAgua& w) { return w.RadioGroupModalidad->Item(0); }
-QWidget* OperandChoice(calculo::TFJuegoAgua& w) { return w.RadioGroupMax->Item(0); }
-QWidget* Comenzar(calculo::TFJuegoAgua& w) { return w.BtnComenzar; }
-QWidget* Terminar(calculo::TFJuegoAgua& w) { return w.BtnTerminar; }
-QWidget* Acerca(calculo::TFJuegoAgua& w) { return w.BitBtnAcerca; }
+QWidget* TheWindow(calculo::MainWindow& w) { return &w; }
+QWidget* LevelChoice(calculo::MainWindow& w) { return w.RadioGroupModalidad->Item(0); }
+QWidget* OperandChoice(calculo::MainWindow& w) { return w.RadioGroupMax->Item(0); }
+QWidget* Comenzar(calculo::MainWindow& w) { return w.BtnComenzar; }
+QWidget* Terminar(calculo::MainWindow& w) { return w.BtnTerminar; }
+QWidget* Acerca(calculo::MainWindow& w) { return w.BitBtnAcerca; }
 
 INSTANTIATE_TEST_SUITE_P(
     Focus, KeyWithFocus,
@@ -358,4 +358,4 @@ TEST_F(Buttons, CreationGivesThePointingHandToTheClickableControls) {
 }  // namespace
 }  // namespace ctl
 
-#include "UJuegoAguaControllerTest.moc"
+#include "MainWindowTest.moc"

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <functional>
 
-#include "UJuegoAguaControllerRig.h"
+#include "MainWindowRig.h"
 #include "game/Cues.h"
 #include "toolkit/Announce.h"
 

@@ -5,14 +5,14 @@
 // state. The game itself lives in game::Playfield; nothing here keeps a second
 // copy of it.
 
-#include "UJuegoAgua.h"
+#include "MainWindow.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QUrl>
 
-#include "Olahint.h"
+#include "BalloonHint.h"
 #include "game/Cues.h"
 #include "game/Geometry.h"
 #include "toolkit/Announce.h"
@@ -31,7 +31,7 @@
 
 namespace calculo {
 
-int TFJuegoAgua::WaveStep = 2;
+int MainWindow::WaveStep = 2;
 
 namespace {
 
@@ -53,12 +53,12 @@ void Move(QWidget* control, int left, int top) {
 
 }  // namespace
 
-void TFJuegoAgua::FormCreate() {
+void MainWindow::FormCreate() {
   toolkit::Cursors::Register(kPointingCursor, toolkit::LoadPicture(QStringLiteral("apuntando.png")),
                              kPointingHotSpot);
   // The balloon hints find their settings among the main window's components.
   toolkit::HintApplication::Instance().SetMainWindow(this);
-  HintSettings = new TOlaHint(this);
+  HintSettings = new BalloonHintSettings(this);
   for (QWidget* control : std::initializer_list<QWidget*>{BtnComenzar, BtnTerminar, BitBtnAcerca,
                                                           SpeedBtnPausa, SpeedBtnPlay, ImgCabecera})
     toolkit::SetCursorId(control, kPointingCursor);
@@ -73,7 +73,7 @@ void TFJuegoAgua::FormCreate() {
   ConnectHandlers();
 }
 
-void TFJuegoAgua::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
   connect(BtnComenzar, &toolkit::BitBtn::clicked, this, [this] { BtnComenzarClick(); });
   connect(BtnTerminar, &toolkit::BitBtn::clicked, this, [this] { ButtonTerminarClick(); });
   connect(SpeedBtnPausa, &toolkit::SpeedButton::clicked, this, [this] { SpeedBtnPausaClick(); });
@@ -89,12 +89,12 @@ void TFJuegoAgua::ConnectHandlers() {
 
 // --- Handlers ---------------------------------------------------------------
 
-void TFJuegoAgua::FormShow() {
+void MainWindow::FormShow() {
   game_.Reset();
   Mirror();
 }
 
-void TFJuegoAgua::FormKeyPress(char key) {
+void MainWindow::FormKeyPress(char key) {
   const game::State before = game_.CurrentState();
   game_.Type(static_cast<unsigned char>(key));
   Stepped(before);
@@ -104,7 +104,7 @@ void TFJuegoAgua::FormKeyPress(char key) {
 // cue and all, while the buttons are there to click. The Pause key and the
 // play/pause key pause a game that falls and resume one that waits; a
 // keyboard's play/pause key comes as "play", so play toggles too.
-bool TFJuegoAgua::FormKeyDown(const QKeyEvent& key) {
+bool MainWindow::FormKeyDown(const QKeyEvent& key) {
   toolkit::SpeedButton* button = nullptr;
   switch (key.key()) {
     case Qt::Key_F2:
@@ -129,7 +129,7 @@ bool TFJuegoAgua::FormKeyDown(const QKeyEvent& key) {
 
 // The marble background: whole tiles from the top-left corner, rows first;
 // the last row and column are clipped by the paint box.
-void TFJuegoAgua::PaintBox1Paint(QPainter& canvas) const {
+void MainWindow::PaintBox1Paint(QPainter& canvas) const {
   const QPixmap& tile = ImageMarmol->Picture();
   const int w = ImageMarmol->PictureWidth();
   const int h = ImageMarmol->PictureHeight();
@@ -138,31 +138,31 @@ void TFJuegoAgua::PaintBox1Paint(QPainter& canvas) const {
     for (int x = 0; x < PaintBox1->width(); x += w) canvas.drawPixmap(x, y, tile);
 }
 
-void TFJuegoAgua::BtnComenzarClick() {
+void MainWindow::BtnComenzarClick() {
   const game::State before = game_.CurrentState();
   game_.Start();
   Stepped(before);
 }
 
-void TFJuegoAgua::ButtonTerminarClick() {
+void MainWindow::ButtonTerminarClick() {
   const game::State before = game_.CurrentState();
   game_.Finish();
   Stepped(before);
 }
 
-void TFJuegoAgua::SpeedBtnPausaClick() {
+void MainWindow::SpeedBtnPausaClick() {
   const game::State before = game_.CurrentState();
   game_.Pause();
   Stepped(before);
 }
 
-void TFJuegoAgua::SpeedBtnPlayClick() {
+void MainWindow::SpeedBtnPlayClick() {
   const game::State before = game_.CurrentState();
   game_.Resume();
   Stepped(before);
 }
 
-void TFJuegoAgua::BitBtnAcercaClick() {
+void MainWindow::BitBtnAcercaClick() {
   PlayCue(game::cue::kAcerca);
   toolkit::Form* about = aboutBox_ ? aboutBox_() : nullptr;
   if (about != nullptr) about->ShowModal();
@@ -170,68 +170,68 @@ void TFJuegoAgua::BitBtnAcercaClick() {
 
 // The desktop opens the address on its own; whatever it does is not our
 // concern, and the game never waits for it.
-void TFJuegoAgua::ImgCabeceraClick() {
+void MainWindow::ImgCabeceraClick() {
   PlayCue(game::cue::kSonidoSi);
   QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerWebAddress)));
 }
 
-void TFJuegoAgua::ColumnTimer(int k) {
+void MainWindow::ColumnTimer(int k) {
   const game::State before = game_.CurrentState();
   game_.ColumnTick(k);
   Stepped(before);
 }
 
 // The wave swings 13 ticks to the right and 13 back, between -25 and +1.
-void TFJuegoAgua::TimerAguaTimer() {
+void MainWindow::TimerAguaTimer() {
   const int left = toolkit::Left(imgcenefa);
   if (left >= kWaveRightmost) WaveStep = -2;
   if (left <= kWaveLeftmost) WaveStep = 2;
   Move(imgcenefa, left + WaveStep, toolkit::Top(imgcenefa));
 }
 
-void TFJuegoAgua::TimerCheckTimer() {
+void MainWindow::TimerCheckTimer() {
   game_.HideChecks();
   Mirror();
 }
 
 // --- The settings, read afresh at each use ---------------------------------
 
-int TFJuegoAgua::OperationKind() { return RadioGroupCuenta->ItemIndex(); }
+int MainWindow::OperationKind() { return RadioGroupCuenta->ItemIndex(); }
 
-int TFJuegoAgua::MaxOperand() {
+int MainWindow::MaxOperand() {
   const QStringList items = RadioGroupMax->Items();
   const int index = RadioGroupMax->ItemIndex();
   return index >= 0 && index < items.size() ? items[index].toInt() : 0;
 }
 
-int TFJuegoAgua::Level() { return RadioGroupModalidad->ItemIndex(); }
+int MainWindow::Level() { return RadioGroupModalidad->ItemIndex(); }
 
-void TFJuegoAgua::PlayCue(std::string_view name) {
+void MainWindow::PlayCue(std::string_view name) {
   if (playCue_) playCue_(name);
 }
 
 // What befell a column is kept only for a screen reader to say.
-void TFJuegoAgua::ColumnSolved(int k, std::string_view operation) {
+void MainWindow::ColumnSolved(int k, std::string_view operation) {
   if (toolkit::Announcing()) narrator_.Solved(k, operation);
 }
 
-void TFJuegoAgua::ColumnLost(int k, std::string_view operation) {
+void MainWindow::ColumnLost(int k, std::string_view operation) {
   if (toolkit::Announcing()) narrator_.Lost(k, operation);
 }
 
 // --- Mirroring ----------------------------------------------------------------
 
-void TFJuegoAgua::Stepped(game::State before) {
+void MainWindow::Stepped(game::State before) {
   Mirror();
   if (toolkit::Announcing()) toolkit::Announce(this, narrator_.Step(before, game_));
 }
 
-void TFJuegoAgua::Mirror() {
+void MainWindow::Mirror() {
   MirrorColumns();
   MirrorControls();
 }
 
-void TFJuegoAgua::MirrorColumns() {
+void MainWindow::MirrorColumns() {
   toolkit::Label* labels[] = {Label1, Label2, Label3, Label4, Label5};
   for (int k = 1; k <= game::kColumnCount; ++k) {
     const game::Column& column = game_.Col(k);
@@ -246,7 +246,7 @@ void TFJuegoAgua::MirrorColumns() {
   }
 }
 
-void TFJuegoAgua::MirrorControls() {
+void MainWindow::MirrorControls() {
   if (WaterHeight() != game_.WaterHeight()) SetWaterHeight(game_.WaterHeight());
   LabelPuntos->SetCaption(QString::fromStdString(game_.SolvedText()));
   LabelErrores->SetCaption(QString::fromStdString(game_.LostText()));
