@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "CuePlayer.h"
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "toolkit/Timer.h"
 
 namespace calculo {
@@ -48,7 +48,7 @@ void BM_ColumnTickAccuracy(benchmark::State& state) {
   double all = 0;
   double worst = 0;
   for (auto _ : state) {
-    MainWindow window(PlayCue);
+    MainWindowView window(PlayCue);
     window.show();
     QElapsedTimer clock;
     std::array<TickLog, 5> logs{{{window.Timer1, {}}, {window.Timer2, {}}, {window.Timer3, {}},

@@ -21,7 +21,7 @@
 #include <array>
 
 #include "CuePlayer.h"
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "toolkit/Label.h"
 
 namespace calculo {
@@ -50,7 +50,7 @@ constexpr qint64 kNeverPainted = -2;
 
 // Types KEY and returns the ns until its hit is on screen, kNoHit if it hit
 // nothing, or kNeverPainted if the counter was not repainted within 2 s.
-qint64 TimeKey(MainWindow& window, PaintWatch& watch, char key) {
+qint64 TimeKey(MainWindowView& window, PaintWatch& watch, char key) {
   const QString before = window.LabelPuntos->Caption();
   watch.painted = false;
   QElapsedTimer clock;
@@ -69,7 +69,7 @@ qint64 TimeKey(MainWindow& window, PaintWatch& watch, char key) {
 }
 
 void BM_KeyToRepaintOfHit(benchmark::State& state) {
-  MainWindow window(PlayCue);
+  MainWindowView window(PlayCue);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     state.SkipWithError("the window was not shown");

@@ -31,8 +31,6 @@
 
 namespace calculo {
 
-int MainWindow::WaveStep = 2;
-
 namespace {
 
 // The fingertip of the pointing hand.

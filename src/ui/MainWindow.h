@@ -40,7 +40,6 @@ class BalloonHintSettings;
 
 // The maker's web site, opened by a click on the header banner.
 inline constexpr const char* kMakerWebAddress = "https://www.pasitel.example/";
-// The cursor number of the pointing hand shown over the clickable controls.
 
 class MainWindow : public toolkit::Form, private game::GameHost {
   Q_OBJECT
@@ -61,13 +60,18 @@ class MainWindow : public toolkit::Form, private game::GameHost {
     aboutBox_ = about != nullptr ? AboutBoxProvider([about] { return about; }) : AboutBoxProvider();
   }
 
+  // Everything else is the window's own. Tests and benchmarks reach it
+  // through MainWindowView, which they keep.
+ private:
+  friend class MainWindowView;
+
   // The rules of play and everything they keep; the controls mirror it.
   const game::Playfield& Game() const { return game_; }
   game::Random& RandomSource() { return random_; }
 
-  // The wave strip's step per tick of TimerAgua; it starts at +2 with the
-  // program and is never reset.
-  static int WaveStep;
+  // The wave strip's step per tick of TimerAgua; it starts at +2 and is
+  // never reset.
+  int WaveStep = 2;
 
   // The water: PanelAgua keeps to the bottom of the playfield, inside its
   // 2-pixel frame, at any height (taller than the playfield included, as at
@@ -144,7 +148,6 @@ class MainWindow : public toolkit::Form, private game::GameHost {
   void TimerAguaTimer();
   void TimerCheckTimer();
 
- private:
   // game::GameHost: the settings are read from the radio groups at each use.
   int OperationKind() override;
   int MaxOperand() override;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "AboutBox.h"
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "game/Geometry.h"
 #include "game/Rules.h"
 #include "toolkit/BitBtn.h"
@@ -22,7 +22,7 @@
 
 namespace stress {
 
-using calculo::MainWindow;
+using calculo::MainWindowView;
 using game::State;
 
 namespace {
@@ -71,7 +71,7 @@ std::optional<std::int64_t> Evaluate(std::string_view text) {
   }
 }
 
-void CheckColumns(const MainWindow& w, Faults& out) {
+void CheckColumns(const MainWindowView& w, Faults& out) {
   const toolkit::Label* labels[] = {w.Label1, w.Label2, w.Label3, w.Label4, w.Label5};
   const game::Playfield& g = w.Game();
   for (int k = 1; k <= game::kColumnCount; ++k) {
@@ -99,7 +99,7 @@ void CheckColumns(const MainWindow& w, Faults& out) {
   }
 }
 
-void CheckCountersAndWater(const MainWindow& w, Faults& out) {
+void CheckCountersAndWater(const MainWindowView& w, Faults& out) {
   const game::Playfield& g = w.Game();
   const std::string solved = w.LabelPuntos->Caption().toStdString();
   const std::string lost = w.LabelErrores->Caption().toStdString();
@@ -126,7 +126,7 @@ void CheckCountersAndWater(const MainWindow& w, Faults& out) {
 }
 
 // The state's row: what the control panel shows, and whether the columns fall.
-void CheckStateRow(const MainWindow& w, Faults& out) {
+void CheckStateRow(const MainWindowView& w, Faults& out) {
   const State s = w.Game().CurrentState();
   const bool game = InGame(s);
   struct Row {
@@ -177,7 +177,7 @@ bool IsDecimal(const std::string& text) {
   return true;
 }
 
-Snapshot Snapshot::Of(const MainWindow& window) {
+Snapshot Snapshot::Of(const MainWindowView& window) {
   const game::Playfield& g = window.Game();
   Snapshot s;
   s.state = g.CurrentState();
@@ -190,7 +190,7 @@ Snapshot Snapshot::Of(const MainWindow& window) {
   return s;
 }
 
-void CheckWindow(const MainWindow& window, Faults& out) {
+void CheckWindow(const MainWindowView& window, Faults& out) {
   CheckColumns(window, out);
   CheckCountersAndWater(window, out);
   CheckStateRow(window, out);
@@ -224,7 +224,7 @@ void CheckTransition(const Snapshot& before, const Snapshot& after, const EventF
     Fault(out, "game over from ", Name(before.state), " without a column tick");
 }
 
-void CheckTypedCharacter(const Snapshot& before, unsigned char c, const MainWindow& window,
+void CheckTypedCharacter(const Snapshot& before, unsigned char c, const MainWindowView& window,
                          Faults& out) {
   const std::string text = before.typed + static_cast<char>(c);
   int expected = 0;
@@ -239,7 +239,7 @@ void CheckTypedCharacter(const Snapshot& before, unsigned char c, const MainWind
     Fault(out, "typed text is ", after.typed.size(), " characters long, expected ", wanted.size());
 }
 
-void CheckColumnTick(const Snapshot& before, int k, const MainWindow& window, Faults& out) {
+void CheckColumnTick(const Snapshot& before, int k, const MainWindowView& window, Faults& out) {
   const game::Playfield& g = window.Game();
   const game::Column& was = before.columns[std::size_t(k - 1)];
   const game::Column& now = g.Col(k);

@@ -15,7 +15,7 @@
 
 namespace calculo {
 class AboutBox;
-class MainWindow;
+class MainWindowView;
 }  // namespace calculo
 
 namespace stress {
@@ -32,7 +32,7 @@ struct Snapshot {
   std::string typed;
   std::array<game::Column, game::kColumnCount> columns{};
 
-  static Snapshot Of(const calculo::MainWindow& window);
+  static Snapshot Of(const calculo::MainWindowView& window);
 };
 
 // What happened during one event, as recorded by the monkey.
@@ -50,7 +50,7 @@ bool IsDecimal(const std::string& text);
 // The window shows its game: labels, check marks, water, counters, picture,
 // buttons and timers agree with MainWindow::Game(), and the visible controls
 // are those of the game's state.
-void CheckWindow(const calculo::MainWindow& window, Faults& out);
+void CheckWindow(const calculo::MainWindowView& window, Faults& out);
 
 // Across one event: counters and water only rise within a game and fall back
 // only at a start; the game is over exactly when the water filled the
@@ -62,11 +62,11 @@ void CheckTransition(const Snapshot& before, const Snapshot& after, const EventF
 // expected result occurs in the earlier typed text followed by `c` (found by a
 // plain search), and the text was emptied if and only if something was hit.
 void CheckTypedCharacter(const Snapshot& before, unsigned char c,
-                         const calculo::MainWindow& window, Faults& out);
+                         const calculo::MainWindowView& window, Faults& out);
 
 // Right after column k's tick: the label fell by its speed plus the fall step,
 // or, having reached the water, was lost.
-void CheckColumnTick(const Snapshot& before, int k, const calculo::MainWindow& window,
+void CheckColumnTick(const Snapshot& before, int k, const calculo::MainWindowView& window,
                      Faults& out);
 
 // The about box: marquee a rotation of its start text, Label3 hidden, link

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/RadioGroup.h"
 #include "toolkit/RadioItem.h"
@@ -23,7 +23,7 @@ namespace {
 
 struct FocusCase {
   const char* name;
-  std::function<QWidget*(calculo::MainWindow&)> focus;  // gives the focus, returns the receiver
+  std::function<QWidget*(calculo::MainWindowView&)> focus;  // gives the focus, returns the receiver
 };
 
 void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
@@ -31,7 +31,7 @@ void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
 class OneKeyOneCharacter : public ::testing::TestWithParam<FocusCase> {};
 
 TEST_P(OneKeyOneCharacter, WhereverTheFocusIs) {
-  calculo::MainWindow window;
+  calculo::MainWindowView window;
   window.RandomSource().PinReseed(7);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -50,12 +50,12 @@ TEST_P(OneKeyOneCharacter, WhereverTheFocusIs) {
 }
 
 const FocusCase kFocusCases[] = {
-    {"TheWindow", [](calculo::MainWindow& w) -> QWidget* { w.setFocus(); return &w; }},
-    {"ComenzarReachedWithTab", [](calculo::MainWindow& w) -> QWidget* {
+    {"TheWindow", [](calculo::MainWindowView& w) -> QWidget* { w.setFocus(); return &w; }},
+    {"ComenzarReachedWithTab", [](calculo::MainWindowView& w) -> QWidget* {
        w.BtnComenzar->setFocus(Qt::TabFocusReason);
        return w.BtnComenzar;
      }},
-    {"AClickedLevel", [](calculo::MainWindow& w) -> QWidget* {
+    {"AClickedLevel", [](calculo::MainWindowView& w) -> QWidget* {
        QTest::mouseClick(w.RadioGroupModalidad->Item(2), Qt::LeftButton);
        return w.RadioGroupModalidad->Item(2);
      }},
@@ -64,7 +64,7 @@ const FocusCase kFocusCases[] = {
 // In a game the focus can rest on "Terminar partida" (reached with Tab); an
 // answer typed there hits once, character by character.
 TEST(OneKeyOneCharacterInAGame, AnAnswerTypedWithTerminarFocused) {
-  calculo::MainWindow window;
+  calculo::MainWindowView window;
   window.RandomSource().PinReseed(7);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

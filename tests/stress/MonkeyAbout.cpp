@@ -9,7 +9,7 @@
 
 #include "AboutBox.h"
 #include "MonkeyRig.h"
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"

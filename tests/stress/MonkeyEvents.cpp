@@ -11,7 +11,7 @@
 #include "AboutBox.h"
 #include "MonkeyRig.h"
 #include "BalloonHint.h"
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Control.h"
 #include "toolkit/Image.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "AboutBox.h"
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "game/Cues.h"
 #include "toolkit/Label.h"
 #include "toolkit/hints/HintApplication.h"
@@ -82,7 +82,7 @@ MonkeyRig::MonkeyRig(std::uint64_t seed) : random_(seed), seed_(seed), timerGate
   qApp->installEventFilter(timerGate_.get());
   qInstallMessageHandler(CollectWarnings);
   for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls_, "open");
-  main_ = std::make_unique<calculo::MainWindow>([this](std::string_view cue) { OnCue(cue); });
+  main_ = std::make_unique<calculo::MainWindowView>([this](std::string_view cue) { OnCue(cue); });
   about_ = std::make_unique<calculo::AboutBox>([this](std::string_view cue) { OnCue(cue); },
                                                [this](int ms) { OnSleep(ms); });
   main_->SetAboutBox(about_.get());

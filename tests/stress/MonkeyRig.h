@@ -30,7 +30,7 @@ class QWindow;
 
 namespace calculo {
 class AboutBox;
-class MainWindow;
+class MainWindowView;
 }  // namespace calculo
 
 namespace stress {
@@ -88,7 +88,7 @@ class MonkeyRig {
   std::string Recent() const;
   const Tally& Counts() const { return tally_; }
 
-  calculo::MainWindow& Main() { return *main_; }
+  calculo::MainWindowView& Main() { return *main_; }
   calculo::AboutBox& About() { return *about_; }
 
  private:
@@ -138,7 +138,7 @@ class MonkeyRig {
   std::uint64_t seed_;
   std::unique_ptr<QObject> timerGate_;
   UrlSink urls_;
-  std::unique_ptr<calculo::MainWindow> main_;
+  std::unique_ptr<calculo::MainWindowView> main_;
   std::unique_ptr<calculo::AboutBox> about_;
 
   Mood mood_ = Mood::Chaos;

@@ -15,7 +15,7 @@
 #include "AboutBox.h"
 #include "Invariants.h"
 #include "MonkeyRig.h"
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Control.h"
 #include "toolkit/Image.h"
@@ -88,7 +88,7 @@ TEST(Monkey, RandomEventsKeepEveryInvariantOfTheGame) {
 // each row spoils one thing the monkey relies on.
 struct Spoil {
   const char* what;
-  std::function<void(calculo::MainWindow&)> spoil;
+  std::function<void(calculo::MainWindowView&)> spoil;
 };
 
 void PrintTo(const Spoil& s, std::ostream* os) { *os << s.what; }
@@ -97,7 +97,7 @@ class InvariantsCatch : public ::testing::TestWithParam<Spoil> {};
 
 TEST_P(InvariantsCatch, ASpoiledWindow) {
   MonkeyRig rig(1);
-  calculo::MainWindow& w = rig.Main();
+  calculo::MainWindowView& w = rig.Main();
   Faults faults;
   CheckWindow(w, faults);
   ASSERT_TRUE(faults.empty()) << FirstFaults(faults);

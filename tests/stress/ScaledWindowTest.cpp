@@ -12,7 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/hints/HintApplication.h"
@@ -44,7 +44,7 @@ class ScaledWindow : public ::testing::Test {
   QRgb At2x(QPoint p) const { return shot.pixel(2 * p.x() + 1, 2 * p.y() + 1); }
   QPoint InWindow(const QWidget* w, QPoint p) const { return w->mapTo(&window, p); }
 
-  calculo::MainWindow window;
+  calculo::MainWindowView window;
   QImage shot;
   QImage reference;
 };

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Control.h"
@@ -120,7 +120,7 @@ class Layout : public ::testing::Test {
   // A whole-window picture of the layout as built, before the first showing
   // moves the labels above the playfield and lowers the water.
   QImage Shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  calculo::MainWindow window;
+  calculo::MainWindowView window;
 };
 
 bool HasColourIn(const QImage& shot, const QRect& area, const QColor& colour) {

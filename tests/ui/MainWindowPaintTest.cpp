@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TilingWindow, TheMarbleShowsWhereNoControlCoversTheWindow) {
   Log cues;
-  calculo::MainWindow window([&](std::string_view cue) { cues.emplace_back(cue); });
+  calculo::MainWindowView window([&](std::string_view cue) { cues.emplace_back(cue); });
   window.show();
   const QImage tile = Rgb(window.ImageMarmol->Picture().toImage());
   const QImage shot = Rgb(window.grab().toImage());

@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TypingCase {
   const char* name;
   State state;
-  QWidget* (*focus)(calculo::MainWindow&);  // null: the window itself
+  QWidget* (*focus)(calculo::MainWindowView&);  // null: the window itself
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
@@ -360,11 +360,11 @@ TEST_P(TypingIn, AKeyThatHitsIsMatchedOnce) {
   EXPECT_EQ(window.Game().TypedText(), "") << "the hit emptied the typed text";
 }
 
-QWidget* LevelChoice(calculo::MainWindow& w) { return w.RadioGroupModalidad->Item(0); }
-QWidget* OperandChoice(calculo::MainWindow& w) { return w.RadioGroupMax->Item(0); }
-QWidget* Terminar(calculo::MainWindow& w) { return w.BtnTerminar; }
-QWidget* Acerca(calculo::MainWindow& w) { return w.BitBtnAcerca; }
-QWidget* Comenzar(calculo::MainWindow& w) { return w.BtnComenzar; }
+QWidget* LevelChoice(calculo::MainWindowView& w) { return w.RadioGroupModalidad->Item(0); }
+QWidget* OperandChoice(calculo::MainWindowView& w) { return w.RadioGroupMax->Item(0); }
+QWidget* Terminar(calculo::MainWindowView& w) { return w.BtnTerminar; }
+QWidget* Acerca(calculo::MainWindowView& w) { return w.BitBtnAcerca; }
+QWidget* Comenzar(calculo::MainWindowView& w) { return w.BtnComenzar; }
 
 INSTANTIATE_TEST_SUITE_P(
     States, TypingIn,

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "MainWindow.h"
+#include "MainWindowView.h"
 #include "game/Playfield.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Control.h"
@@ -137,7 +137,7 @@ class Controller : public ::testing::Test {
   State Now() const { return window.Game().CurrentState(); }
 
   Log cues;
-  calculo::MainWindow window{[this](std::string_view cue) { cues.emplace_back(cue); }};
+  calculo::MainWindowView window{[this](std::string_view cue) { cues.emplace_back(cue); }};
 };
 
 }  // namespace ctl

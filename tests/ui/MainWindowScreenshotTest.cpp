@@ -8,12 +8,12 @@
 
 #include <QImage>
 
-#include "MainWindow.h"
+#include "MainWindowView.h"
 
 TEST(MainWindowScreenshot, WritesTheWindowAsFirstShown) {
   const QString path = qEnvironmentVariable("CALCULO_SCREENSHOT");
   if (path.isEmpty()) GTEST_SKIP() << "set CALCULO_SCREENSHOT to a file name";
-  calculo::MainWindow window;
+  calculo::MainWindowView window;
   window.show();
   const QImage shot = window.grab().toImage();
   ASSERT_EQ(shot.deviceIndependentSize().toSize(), QSize(597, 481));

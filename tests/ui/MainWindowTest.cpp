@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FocusCase {
   const char* name;
-  QWidget* (*focus)(calculo::MainWindow&);
+  QWidget* (*focus)(calculo::MainWindowView&);
   Qt::Key key;
   State from, after;
   Log cues;
@@ -149,12 +149,12 @@ TEST_P(KeyWithFocus, GoesToTheButtonItsRoleNames) {
   EXPECT_EQ(TakeCues(), c.cues);
 }
 
-QWidget* TheWindow(calculo::MainWindow& w) { return &w; }
-QWidget* LevelChoice(calculo::MainWindow& w) { return w.RadioGroupModalidad->Item(0); }
-QWidget* OperandChoice(calculo::MainWindow& w) { return w.RadioGroupMax->Item(0); }
-QWidget* Comenzar(calculo::MainWindow& w) { return w.BtnComenzar; }
-QWidget* Terminar(calculo::MainWindow& w) { return w.BtnTerminar; }
-QWidget* Acerca(calculo::MainWindow& w) { return w.BitBtnAcerca; }
+QWidget* TheWindow(calculo::MainWindowView& w) { return &w; }
+QWidget* LevelChoice(calculo::MainWindowView& w) { return w.RadioGroupModalidad->Item(0); }
+QWidget* OperandChoice(calculo::MainWindowView& w) { return w.RadioGroupMax->Item(0); }
+QWidget* Comenzar(calculo::MainWindowView& w) { return w.BtnComenzar; }
+QWidget* Terminar(calculo::MainWindowView& w) { return w.BtnTerminar; }
+QWidget* Acerca(calculo::MainWindowView& w) { return w.BitBtnAcerca; }
 
 INSTANTIATE_TEST_SUITE_P(
     Focus, KeyWithFocus,

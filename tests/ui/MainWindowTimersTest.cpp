@@ -114,16 +114,20 @@ TEST_F(Timers, TheWaveSwingsBetweenMinus25AndPlus1) {
   EXPECT_TRUE(window.TimerAgua->Enabled());
 }
 
-// The step is one for the whole program: two windows ticking in turn push it
-// both ways, yet each strip keeps to its range.
-TEST_F(Timers, TwoWindowsSharingTheWaveStepStayInRange) {
+// Each window swings its own wave: one that turns back does not turn another
+// on its way out, and both strips keep to their range.
+TEST_F(Timers, EachWindowSwingsItsOwnWave) {
   Show();
-  for (int i = 0; i < 13; ++i) window.TimerAguaTimer();
-  ASSERT_EQ(toolkit::Left(window.imgcenefa), 1);
-  calculo::MainWindow other;
+  for (int i = 0; i < 14; ++i) window.TimerAguaTimer();
+  ASSERT_EQ(toolkit::Left(window.imgcenefa), -1) << "turned back at the right end";
+  calculo::MainWindowView other;
   other.show();
+  other.TimerAguaTimer();
+  EXPECT_EQ(toolkit::Left(other.imgcenefa), -23);
+  window.TimerAguaTimer();
+  EXPECT_EQ(toolkit::Left(window.imgcenefa), -3);
   for (int i = 0; i < 200; ++i) {
-    for (calculo::MainWindow* w : {&window, &other}) {
+    for (calculo::MainWindowView* w : {&window, &other}) {
       w->TimerAguaTimer();
       const int left = toolkit::Left(w->imgcenefa);
       ASSERT_GE(left, -25) << i;
