@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "BalloonHint.h"
+#include "BalloonHintSettings.h"
 #include "game/Cues.h"
 #include "game/Geometry.h"
 #include "toolkit/Announce.h"
