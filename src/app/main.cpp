@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
   mainWindow.SetAboutBox([&about, &sinceStartUp]() -> toolkit::Form* {
     if (!about) {
       about = std::make_unique<calculo::AboutBox>(calculo::PlayCue);
-      about->CatchUpMarquee(sinceStartUp.elapsed() / std::max(1, about->Timer1->Interval()));
+      about->CatchUpMarquee(sinceStartUp.elapsed() / std::max(1, about->MarqueeInterval()));
       FAcerca = about.get();
     }
     return about.get();

@@ -260,6 +260,8 @@ void AboutBox::Timer1Timer() {
   Marquesina->SetCaption(caption.mid(1) + caption.front());
 }
 
+int AboutBox::MarqueeInterval() const { return Timer1->Interval(); }
+
 void AboutBox::CatchUpMarquee(qint64 ticks) {
   const QString caption = Marquesina->Caption();
   if (caption.isEmpty() || ticks < 1) return;

@@ -54,6 +54,18 @@ class AboutBox : public toolkit::Form {
   // message really freezes the program.
   explicit AboutBox(CuePlayer playCue, Sleeper sleep = {}, QWidget* parent = nullptr);
 
+  // The marquee as `ticks` ticks of Timer1 leave it, for a box made later
+  // than the program started: every showing finds the text where it has got
+  // to since start-up. Counts below one change nothing.
+  void CatchUpMarquee(qint64 ticks);
+  // How often the marquee moves, in milliseconds.
+  int MarqueeInterval() const;
+
+  // Everything else is the box's own. Tests reach it through AboutBoxView,
+  // which they keep.
+ private:
+  friend class AboutBoxView;
+
   // The controls, in declaration order. Panel1 holds everything; Boton lies
   // inside PanelBoton. They stack in the order the constructor makes them.
   toolkit::Panel* Panel1 = nullptr;
@@ -79,10 +91,6 @@ class AboutBox : public toolkit::Form {
   void FormShow() override;
   void FormKeyPress(char key) override;
   void Timer1Timer();
-  // The marquee as `ticks` ticks of Timer1 leave it, for a box made later
-  // than the program started: every showing finds the text where it has got
-  // to since start-up. Counts below one change nothing.
-  void CatchUpMarquee(qint64 ticks);
   void BotonMouseMove();
   void PanelBotonMouseMove();
   void BotonClick();
@@ -94,11 +102,9 @@ class AboutBox : public toolkit::Form {
   void MarquesinaMouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
   void Image2Click();
 
- protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
- private:
   void MakeBackground();
   void MakeTexts();
   void MakeLinks();

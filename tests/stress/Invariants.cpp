@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "AboutBox.h"
+#include "AboutBoxView.h"
 #include "MainWindowView.h"
 #include "game/Geometry.h"
 #include "game/Rules.h"
@@ -253,7 +253,7 @@ void CheckColumnTick(const Snapshot& before, int k, const MainWindowView& window
   if (lost && now.top != -game::kLabelHeight) Fault(out, "lost column ", k, " restarted at ", now.top);
 }
 
-void CheckAbout(const calculo::AboutBox& about, Faults& out) {
+void CheckAbout(const calculo::AboutBoxView& about, Faults& out) {
   static const QString start = QStringLiteral("Programa realizado por Quelvo") + QString(18, u' ');
   const QString marquee = about.Marquesina->Caption();
   if (marquee.size() != start.size() || !(start + start).contains(marquee))

@@ -14,7 +14,7 @@
 #include "game/Playfield.h"
 
 namespace calculo {
-class AboutBox;
+class AboutBoxView;
 class MainWindowView;
 }  // namespace calculo
 
@@ -71,6 +71,6 @@ void CheckColumnTick(const Snapshot& before, int k, const calculo::MainWindowVie
 
 // The about box: marquee a rotation of its start text, Label3 hidden, link
 // colours among those the links can take.
-void CheckAbout(const calculo::AboutBox& about, Faults& out);
+void CheckAbout(const calculo::AboutBoxView& about, Faults& out);
 
 }  // namespace stress

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "AboutBox.h"
+#include "AboutBoxView.h"
 #include "MonkeyRig.h"
 #include "MainWindowView.h"
 #include "toolkit/Image.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "AboutBox.h"
+#include "AboutBoxView.h"
 #include "MonkeyRig.h"
 #include "BalloonHint.h"
 #include "MainWindowView.h"

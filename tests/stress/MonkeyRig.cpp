@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "AboutBox.h"
+#include "AboutBoxView.h"
 #include "MainWindowView.h"
 #include "game/Cues.h"
 #include "toolkit/Label.h"
@@ -83,7 +83,7 @@ MonkeyRig::MonkeyRig(std::uint64_t seed) : random_(seed), seed_(seed), timerGate
   qInstallMessageHandler(CollectWarnings);
   for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls_, "open");
   main_ = std::make_unique<calculo::MainWindowView>([this](std::string_view cue) { OnCue(cue); });
-  about_ = std::make_unique<calculo::AboutBox>([this](std::string_view cue) { OnCue(cue); },
+  about_ = std::make_unique<calculo::AboutBoxView>([this](std::string_view cue) { OnCue(cue); },
                                                [this](int ms) { OnSleep(ms); });
   main_->SetAboutBox(about_.get());
   QObject::connect(main_.get(), &toolkit::Form::keyTyped, main_.get(), [this](char c) { OnTyped(c); });

@@ -29,7 +29,7 @@ class QWidget;
 class QWindow;
 
 namespace calculo {
-class AboutBox;
+class AboutBoxView;
 class MainWindowView;
 }  // namespace calculo
 
@@ -89,7 +89,7 @@ class MonkeyRig {
   const Tally& Counts() const { return tally_; }
 
   calculo::MainWindowView& Main() { return *main_; }
-  calculo::AboutBox& About() { return *about_; }
+  calculo::AboutBoxView& About() { return *about_; }
 
  private:
   enum class Mood { Solver, Lazy, Chaos };
@@ -139,7 +139,7 @@ class MonkeyRig {
   std::unique_ptr<QObject> timerGate_;
   UrlSink urls_;
   std::unique_ptr<calculo::MainWindowView> main_;
-  std::unique_ptr<calculo::AboutBox> about_;
+  std::unique_ptr<calculo::AboutBoxView> about_;
 
   Mood mood_ = Mood::Chaos;
   long moodLeft_ = 0;

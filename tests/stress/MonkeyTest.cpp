@@ -12,7 +12,7 @@
 #include <iostream>
 #include <random>
 
-#include "AboutBox.h"
+#include "AboutBoxView.h"
 #include "Invariants.h"
 #include "MonkeyRig.h"
 #include "MainWindowView.h"

@@ -62,7 +62,7 @@ TEST_F(CloseTest, KeysThatTypeNothingLeaveTheBoxOpen) {
 // Shows the box modally; `whileOpen` runs from inside the modal loop. A
 // watchdog closes the box if the test's own action did not, so that a failure
 // cannot hang the run.
-int ShowModalWhile(AboutBox& box, std::function<void()> whileOpen, bool* closedByWatchdog) {
+int ShowModalWhile(AboutBoxView& box, std::function<void()> whileOpen, bool* closedByWatchdog) {
   QTimer::singleShot(0, &box, [whileOpen] { whileOpen(); });
   QTimer::singleShot(5000, &box, [&box, closedByWatchdog] {
     if (box.isVisible()) {

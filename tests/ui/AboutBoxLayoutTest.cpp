@@ -43,7 +43,7 @@ TEST_F(LayoutTest, ShowingCentresTheBoxOnTheScreen) {
 TEST_F(LayoutTest, BoxStaysAboveTheMainWindowWhileShown) {
   form.reset();
   toolkit::Form main;  // the first window made is the main one
-  form = std::make_unique<AboutBox>([](std::string_view) {});
+  form = std::make_unique<AboutBoxView>([](std::string_view) {});
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   Show();

@@ -208,7 +208,7 @@ TEST_F(MarqueeTest, KeyTypedDuringTheWaitClosesTheBoxRightAfterIt) {
 // The one test that really waits: the message freezes the program for 3 s,
 // and the marquee ticks missed meanwhile are not made up afterwards.
 TEST_F(MarqueeTest, HiddenMessageReallyBlocksForThreeSeconds) {
-  AboutBox real([](std::string_view) {});
+  AboutBoxView real([](std::string_view) {});
   real.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&real));
   const QPoint at = real.Marquesina->mapTo(&real, Middle(real.Marquesina));

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AboutBox.h"
+#include "AboutBoxView.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
@@ -59,7 +59,7 @@ class AcercaRig : public ::testing::Test {
     urls_.log = &log;
     for (const char* scheme : {"https", "http", "mailto"})
       QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls_, "open");
-    form = std::make_unique<AboutBox>(
+    form = std::make_unique<AboutBoxView>(
         [this](std::string_view cue) { log.push_back("cue:" + std::string(cue)); },
         [this](int ms) {
           sleeps.push_back(ms);
@@ -110,7 +110,7 @@ class AcercaRig : public ::testing::Test {
   static constexpr std::uint32_t kWhite = 0xFFFFFF;
   static constexpr std::uint32_t kPurple = 0x800080;
 
-  std::unique_ptr<AboutBox> form;
+  std::unique_ptr<AboutBoxView> form;
   std::vector<std::string> log;  // "cue:NAME" and "open:URL", in order
   std::vector<int> sleeps;       // every wait the box asked for, in ms
   std::function<void()> duringSleep;
