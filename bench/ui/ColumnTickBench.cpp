@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 #include "UJuegoAgua.h"
 #include "toolkit/Timer.h"
 

@@ -20,7 +20,7 @@
 
 #include <array>
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 #include "UJuegoAgua.h"
 #include "toolkit/Label.h"
 

@@ -32,9 +32,9 @@
 #include <string>
 #include <string_view>
 
-#include "CuePlayer.h"
 #include "FrmAcerca.h"
 #include "Session.h"
+#include "SoundSystem.h"
 #include "UJuegoAgua.h"
 #include "Version.h"
 #include "toolkit/Fonts.h"

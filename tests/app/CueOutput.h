@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 namespace calculo::test {
 
@@ -68,7 +68,7 @@ inline Bytes Widened(std::span<const std::uint8_t> mono, std::size_t sampleBytes
 }
 
 // What the device receives for a cue: its samples as a bank made ready at once
-// for the same device holds them, mono ones widened. The player decodes each
+// for the same device holds them, mono ones widened. The sound system decodes each
 // cue when first asked for, and must hand over the same.
 inline Bytes OnDevice(const SoundSystem& sound, std::string_view name) {
   static const std::optional<SdlAudio> sdl = LoadSdlAudio();

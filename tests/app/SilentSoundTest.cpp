@@ -6,7 +6,7 @@
 // learns the game's names before SDL's audio connects to it. ctest runs this program under several audio
 // drivers (see CMakeLists.txt); CALCULO_EXPECT_DEVICE says which case it is.
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 #include <gtest/gtest.h>
 

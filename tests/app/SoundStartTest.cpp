@@ -10,7 +10,7 @@
 // decides when a device may finish opening: requests made before that are
 // certain to be made while the device is not yet there.
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 #include <gtest/gtest.h>
 

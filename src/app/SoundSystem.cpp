@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 #include <pthread.h>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The cue player against SDL's disk driver, which writes everything the audio
+// The sound system against SDL's disk driver, which writes everything the audio
 // callback hands over to a file: each name reaches the device whole (mono cues
 // in both channels of a stereo device), a new cue cuts the sounding one, and a
 // name without a recording silences it.
-// The driver runs at its own pace; the tests wait on the player's observations,
+// The driver runs at its own pace; the tests wait on the system's observations,
 // never on the clock.
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +80,12 @@ Bytes StoredOnDevice(std::string_view name, std::size_t channels) {
   return test::Widened(image.subspan(info->dataOffset, info->dataBytes), 2, channels);
 }
 
-TEST(CuePlayer, DiskDriverIsConfigured) {
+TEST(SoundSystem, DiskDriverIsConfigured) {
   ASSERT_EQ(std::string(SDL_getenv("SDL_AUDIODRIVER")), "disk");
   ASSERT_FALSE(DiskFile().empty());
 }
 
-TEST(CuePlayer, EveryCueReachesTheDeviceWholeFollowedBySilence) {
+TEST(SoundSystem, EveryCueReachesTheDeviceWholeFollowedBySilence) {
   // On a mono and on a stereo device: the cues stored at the device's rate
   // arrive as stored (each sample in every channel), the others as decoded.
   for (const std::uint8_t channels : {std::uint8_t{1}, std::uint8_t{2}}) {
@@ -119,7 +119,7 @@ TEST(CuePlayer, EveryCueReachesTheDeviceWholeFollowedBySilence) {
 
 // Start-up decodes nothing: a recording the device does not take as stored
 // is decoded the first time it is asked for, and only then.
-TEST(CuePlayer, EachRecordingIsDecodedTheFirstTimeItIsAskedFor) {
+TEST(SoundSystem, EachRecordingIsDecodedTheFirstTimeItIsAskedFor) {
   Record({}, [&](SoundSystem& sound) {
     const auto ready = [&] {
       std::string marks;
@@ -140,7 +140,7 @@ TEST(CuePlayer, EachRecordingIsDecodedTheFirstTimeItIsAskedFor) {
   });
 }
 
-TEST(CuePlayer, MonoCuesSoundTheSameInBothChannels) {
+TEST(SoundSystem, MonoCuesSoundTheSameInBothChannels) {
   // Every frame of the output: left equals right, for all the mono recordings.
   const Bytes out = Record({}, [&](SoundSystem& sound) {
     for (const auto& row : test::kCatalogueRows) {
@@ -157,7 +157,7 @@ TEST(CuePlayer, MonoCuesSoundTheSameInBothChannels) {
   EXPECT_EQ(differing, 0u);
 }
 
-TEST(CuePlayer, SecondCueCutsTheFirst) {
+TEST(SoundSystem, SecondCueCutsTheFirst) {
   struct Case {
     std::string_view first;
     std::string_view second;
@@ -191,7 +191,7 @@ TEST(CuePlayer, SecondCueCutsTheFirst) {
   }
 }
 
-TEST(CuePlayer, NameWithoutRecordingSilencesTheSoundingCue) {
+TEST(SoundSystem, NameWithoutRecordingSilencesTheSoundingCue) {
   for (const std::string_view unknown : {"SI", "NO", "", "NADA"}) {
     SCOPED_TRACE(std::string("\"") + std::string(unknown) + "\"");
     Bytes jubilo;
@@ -221,7 +221,7 @@ TEST(CuePlayer, NameWithoutRecordingSilencesTheSoundingCue) {
   }
 }
 
-TEST(CuePlayer, NamesIgnoreLetterCase) {
+TEST(SoundSystem, NamesIgnoreLetterCase) {
   for (const std::string_view asked : {"fallo", "Fallo", "fAlLo"}) {
     SCOPED_TRACE(asked);
     Bytes fallo;
@@ -235,7 +235,7 @@ TEST(CuePlayer, NamesIgnoreLetterCase) {
   }
 }
 
-TEST(CuePlayer, SecondSoundSystemStaysSilentAndLeavesTheFirstPlaying) {
+TEST(SoundSystem, SecondSoundSystemStaysSilentAndLeavesTheFirstPlaying) {
   Bytes fallo;
   const Bytes out = Record({}, [&](SoundSystem& sound) {
     fallo = test::OnDevice(sound, "FALLO");
