@@ -16,6 +16,7 @@
 #include <functional>
 #include <string_view>
 
+#include "CueSink.h"
 #include "toolkit/Form.h"
 
 class QMouseEvent;
@@ -45,14 +46,12 @@ extern std::uint32_t PressedLinkColor;
 class TFAcerca : public toolkit::Form {
   Q_OBJECT
  public:
-  // Asks for a sound cue by name.
-  using CuePlayer = std::function<void(std::string_view)>;
   // Blocks the user-interface thread for that many milliseconds.
   using Sleeper = std::function<void(int)>;
 
   // Builds the box hidden and runs FormCreate. Without a sleeper the hidden
   // message really freezes the program.
-  explicit TFAcerca(CuePlayer playCue, Sleeper sleep = {}, QWidget* parent = nullptr);
+  explicit TFAcerca(CueSink playCue, Sleeper sleep = {}, QWidget* parent = nullptr);
 
   // The controls, in declaration order. Panel1 holds everything; Boton lies
   // inside PanelBoton. They stack in the order the constructor makes them.
@@ -112,7 +111,7 @@ class TFAcerca : public toolkit::Form {
   bool Hears(const toolkit::Label* link, const QMouseEvent* event) const;
   void PassOn(const toolkit::Label* link, const QMouseEvent* event);
 
-  CuePlayer playCue_;
+  CueSink playCue_;
   Sleeper sleep_;
 };
 

@@ -128,7 +128,7 @@ toolkit::RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QRe
 
 }  // namespace
 
-TFJuegoAgua::TFJuegoAgua(CuePlayer playCue, QWidget* parent)
+TFJuegoAgua::TFJuegoAgua(CueSink playCue, QWidget* parent)
     : Form(parent), playCue_(std::move(playCue)) {
   BuildLayout();
   FormCreate();
