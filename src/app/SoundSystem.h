@@ -127,7 +127,7 @@ class SoundSystem {
 
   bool StartWorker() noexcept;
   void Run() noexcept;
-  bool StartUp(Lock& lock) noexcept;
+  SDL_AudioDeviceID StartUp(SDL_AudioSpec& obtained) noexcept;
   void Serve(Lock& lock) noexcept;
   void ServeOpen(Lock& lock) noexcept;
   void Reopen(Lock& lock) noexcept;
