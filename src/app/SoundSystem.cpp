@@ -368,7 +368,8 @@ SDL_AudioSpec SoundSystem::Device() const noexcept {
 }
 
 const CueBank& SoundSystem::Bank() const noexcept {
-  // Once start-up is over the bank never changes again.
+  // Once start-up is over the bank keeps the same cues; only a cue's samples
+  // are added, as the sound's thread first decodes them.
   const std::lock_guard lock(mutex_);
   return phase_ == Phase::Starting || openings_ == 0 ? EmptyBank() : bank_;
 }
