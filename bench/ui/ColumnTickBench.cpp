@@ -51,8 +51,11 @@ void BM_ColumnTickAccuracy(benchmark::State& state) {
     TFJuegoAgua window(PlayCue);
     window.show();
     QElapsedTimer clock;
-    std::array<TickLog, 5> logs{{{window.Timer1, {}}, {window.Timer2, {}}, {window.Timer3, {}},
-                                 {window.Timer4, {}}, {window.Timer5, {}}}};
+    std::array<TickLog, 5> logs{{{window.Timer1, {}},
+                                 {window.Timer2, {}},
+                                 {window.Timer3, {}},
+                                 {window.Timer4, {}},
+                                 {window.Timer5, {}}}};
     for (TickLog& log : logs)
       QObject::connect(log.timer, &toolkit::Timer::ticked, &window,
                        [&log, &clock] { log.at.push_back(clock.nsecsElapsed()); });

@@ -26,8 +26,8 @@
 namespace calculo {
 namespace {
 
-using test::Bytes;
 using test::AllSilence;
+using test::Bytes;
 using test::CountWhole;
 using test::Find;
 
@@ -110,7 +110,8 @@ TEST(SoundSystem, EveryCueReachesTheDeviceWholeFollowedBySilence) {
       }
       const std::ptrdiff_t at = Find(out, expected[i], from);
       ASSERT_GE(at, 0) << "the cue never reached the device whole";
-      EXPECT_TRUE(AllSilence(out, from, static_cast<std::size_t>(at))) << "something sounded between cues";
+      EXPECT_TRUE(AllSilence(out, from, static_cast<std::size_t>(at)))
+          << "something sounded between cues";
       from = static_cast<std::size_t>(at) + expected[i].size();
     }
     EXPECT_TRUE(AllSilence(out, from, out.size())) << "the last cue did not end in silence";
@@ -162,8 +163,11 @@ TEST(SoundSystem, SecondCueCutsTheFirst) {
     std::string_view first;
     std::string_view second;
   };
-  const std::vector<Case> cases = {
-      {"JUBILO", "FALLO"}, {"PAUSA", "SONIDOSI"}, {"REDOBLE", "ACERCA"}, {"ACERCA", "ACERCA"}, {"ACIERTOJUEGO", "ACIERTOJUEGO"}};
+  const std::vector<Case> cases = {{"JUBILO", "FALLO"},
+                                   {"PAUSA", "SONIDOSI"},
+                                   {"REDOBLE", "ACERCA"},
+                                   {"ACERCA", "ACERCA"},
+                                   {"ACIERTOJUEGO", "ACIERTOJUEGO"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " then " + std::string(c.second));
     Bytes first, second;
@@ -182,7 +186,8 @@ TEST(SoundSystem, SecondCueCutsTheFirst) {
     ASSERT_GE(at, 0);
     // Of the first cue, at most the buffer or two the device took before the
     // second request can have slipped out, never the cue itself.
-    const auto soundStart = std::find_if(out.begin(), out.end(), [](std::uint8_t b) { return b != 0; });
+    const auto soundStart =
+        std::find_if(out.begin(), out.end(), [](std::uint8_t b) { return b != 0; });
     EXPECT_LE(out.begin() + at - soundStart, static_cast<std::ptrdiff_t>(2 * buffer));
     if (c.first != c.second) {
       EXPECT_EQ(CountWhole(out, first), 0);
