@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "CueBank.h"
-#include "CuePlayer.h"
 #include "SdlAudio.h"
+#include "SoundSystem.h"
 
 namespace calculo {
 namespace {

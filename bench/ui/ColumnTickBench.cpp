@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "CuePlayer.h"
 #include "MainWindowView.h"
+#include "SoundSystem.h"
 #include "toolkit/Timer.h"
 
 namespace calculo {
@@ -51,8 +51,11 @@ void BM_ColumnTickAccuracy(benchmark::State& state) {
     MainWindowView window(PlayCue);
     window.show();
     QElapsedTimer clock;
-    std::array<TickLog, 5> logs{{{window.Timer1, {}}, {window.Timer2, {}}, {window.Timer3, {}},
-                                 {window.Timer4, {}}, {window.Timer5, {}}}};
+    std::array<TickLog, 5> logs{{{window.Timer1, {}},
+                                 {window.Timer2, {}},
+                                 {window.Timer3, {}},
+                                 {window.Timer4, {}},
+                                 {window.Timer5, {}}}};
     for (TickLog& log : logs)
       QObject::connect(log.timer, &toolkit::Timer::ticked, &window,
                        [&log, &clock] { log.at.push_back(clock.nsecsElapsed()); });

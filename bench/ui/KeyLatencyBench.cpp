@@ -20,8 +20,8 @@
 
 #include <array>
 
-#include "CuePlayer.h"
 #include "MainWindowView.h"
+#include "SoundSystem.h"
 #include "toolkit/Label.h"
 
 namespace calculo {
@@ -79,8 +79,8 @@ void BM_KeyToRepaintOfHit(benchmark::State& state) {
   window.SpeedBtnPausaClick();
   Settle();
   PaintWatch watch(window.LabelPuntos);
-  std::array<toolkit::Label*, 5> labels{window.Label1, window.Label2, window.Label3,
-                                        window.Label4, window.Label5};
+  std::array<toolkit::Label*, 5> labels{window.Label1, window.Label2, window.Label3, window.Label4,
+                                        window.Label5};
   std::size_t column = 0;
   for (auto _ : state) {
     const QByteArray answer = QByteArray::number(labels[column]->Tag());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's benchmarks run inside a QApplication with the game's
-// sound player and hint machinery up, as in the real program. The platform is
+// sound system and hint machinery up, as in the real program. The platform is
 // whatever QT_QPA_PLATFORM says: offscreen for a quick run, xcb under Xvfb for
 // figures that include the trip to the X server.
 
@@ -9,7 +9,7 @@
 
 #include <QApplication>
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/hints/HintApplication.h"
 

@@ -8,8 +8,8 @@
 // the others are decoded to the device's rate and sample format, each when it
 // is first needed (converting all of them up front cost the start of the game
 // twice what a bare Qt window's whole start-up does). Mono stays mono either
-// way: the player widens it to the device's channels as it hands the samples
-// over.
+// way: the voice (CueVoice.h) widens it to the device's channels as it hands
+// the samples over.
 
 #include <SDL.h>
 

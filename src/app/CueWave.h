@@ -3,9 +3,9 @@
 #pragma once
 
 // What a cue's WAVE image says about itself: the stored format and how much
-// sound it holds. The player hands the decoding to SDL; this reader is for the
-// catalogue (and its tests), which must know the format as stored, ADPCM
-// included, before any conversion.
+// sound it holds. The sound system hands the decoding to SDL; this reader is
+// for the catalogue (and its tests), which must know the format as stored,
+// ADPCM included, before any conversion.
 
 #include <cstddef>
 #include <cstdint>

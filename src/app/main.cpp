@@ -32,10 +32,10 @@
 #include <string>
 #include <string_view>
 
-#include "CuePlayer.h"
 #include "AboutBox.h"
-#include "Session.h"
 #include "MainWindow.h"
+#include "Session.h"
+#include "SoundSystem.h"
 #include "Version.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Timer.h"

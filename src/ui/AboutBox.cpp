@@ -94,7 +94,7 @@ Image* NewPicture(QWidget* parent, const QString& file, const QRect& bounds) {
 
 }  // namespace
 
-AboutBox::AboutBox(CuePlayer playCue, Sleeper sleep, QWidget* parent)
+AboutBox::AboutBox(CueSink playCue, Sleeper sleep, QWidget* parent)
     : Form(parent),
       playCue_(std::move(playCue)),
       sleep_(sleep ? std::move(sleep) : Sleeper(RealSleep)) {

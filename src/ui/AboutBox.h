@@ -16,6 +16,7 @@
 #include <functional>
 #include <string_view>
 
+#include "CueSink.h"
 #include "toolkit/Form.h"
 
 class QMouseEvent;
@@ -45,14 +46,12 @@ extern std::uint32_t PressedLinkColor;
 class AboutBox : public toolkit::Form {
   Q_OBJECT
  public:
-  // Asks for a sound cue by name.
-  using CuePlayer = std::function<void(std::string_view)>;
   // Blocks the user-interface thread for that many milliseconds.
   using Sleeper = std::function<void(int)>;
 
   // Builds the box hidden and runs FormCreate. Without a sleeper the hidden
   // message really freezes the program.
-  explicit AboutBox(CuePlayer playCue, Sleeper sleep = {}, QWidget* parent = nullptr);
+  explicit AboutBox(CueSink playCue, Sleeper sleep = {}, QWidget* parent = nullptr);
 
   // The marquee as `ticks` ticks of Timer1 leave it, for a box made later
   // than the program started: every showing finds the text where it has got
@@ -118,7 +117,7 @@ class AboutBox : public toolkit::Form {
   bool Hears(const toolkit::Label* link, const QMouseEvent* event) const;
   void PassOn(const toolkit::Label* link, const QMouseEvent* event);
 
-  CuePlayer playCue_;
+  CueSink playCue_;
   Sleeper sleep_;
 };
 

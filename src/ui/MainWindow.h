@@ -14,6 +14,7 @@
 #include <functional>
 #include <string_view>
 
+#include "CueSink.h"
 #include "Narrator.h"
 #include "game/GameHost.h"
 #include "game/Playfield.h"
@@ -44,11 +45,8 @@ inline constexpr const char* kMakerWebAddress = "https://www.pasitel.example/";
 class MainWindow : public toolkit::Form, private game::GameHost {
   Q_OBJECT
  public:
-  // Asks for a sound cue by name; the real program passes the sound player.
-  using CuePlayer = std::function<void(std::string_view)>;
-
   // Builds the layout, then runs FormCreate(). The window starts hidden.
-  explicit MainWindow(CuePlayer playCue = {}, QWidget* parent = nullptr);
+  explicit MainWindow(CueSink playCue = {}, QWidget* parent = nullptr);
 
   // The about box that "Acerca de..." shows modally (none: the button only
   // plays its cue). The program hands over a function that makes the box on
@@ -174,7 +172,7 @@ class MainWindow : public toolkit::Form, private game::GameHost {
   void BuildSettings();
   void BuildTimers();
 
-  CuePlayer playCue_;
+  CueSink playCue_;
   AboutBoxProvider aboutBox_;
   game::Random random_;
   game::Playfield game_{*this, random_};

@@ -116,7 +116,7 @@ toolkit::RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QRe
 
 }  // namespace
 
-MainWindow::MainWindow(CuePlayer playCue, QWidget* parent)
+MainWindow::MainWindow(CueSink playCue, QWidget* parent)
     : Form(parent), playCue_(std::move(playCue)) {
   BuildLayout();
   FormCreate();

@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 namespace calculo::test {
 
@@ -36,7 +36,8 @@ inline bool WaitUntilQuiet(const SoundSystem& sound) {
   return WaitFor([&] { return sound.BuffersServed() >= until; });
 }
 
-inline std::ptrdiff_t Find(const Bytes& haystack, std::span<const std::uint8_t> needle, std::size_t from = 0) {
+inline std::ptrdiff_t Find(const Bytes& haystack, std::span<const std::uint8_t> needle,
+                           std::size_t from = 0) {
   if (from > haystack.size() || needle.empty()) return -1;
   const auto it = std::search(haystack.begin() + static_cast<std::ptrdiff_t>(from), haystack.end(),
                               std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
@@ -52,23 +53,27 @@ inline int CountWhole(const Bytes& haystack, std::span<const std::uint8_t> needl
   return count;
 }
 
-inline bool AllSilence(const Bytes& bytes, std::size_t from, std::size_t to, std::uint8_t silence = 0) {
-  return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to),
+inline bool AllSilence(const Bytes& bytes, std::size_t from, std::size_t to,
+                       std::uint8_t silence = 0) {
+  return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(to),
                      [=](std::uint8_t b) { return b == silence; });
 }
 
 // Each `sampleBytes` sample of a mono cue repeated for every channel.
-inline Bytes Widened(std::span<const std::uint8_t> mono, std::size_t sampleBytes, std::size_t channels) {
+inline Bytes Widened(std::span<const std::uint8_t> mono, std::size_t sampleBytes,
+                     std::size_t channels) {
   Bytes out;
   out.reserve(mono.size() * channels);
   for (std::size_t at = 0; at + sampleBytes <= mono.size(); at += sampleBytes) {
-    for (std::size_t c = 0; c < channels; ++c) out.insert(out.end(), mono.begin() + at, mono.begin() + at + sampleBytes);
+    for (std::size_t c = 0; c < channels; ++c)
+      out.insert(out.end(), mono.begin() + at, mono.begin() + at + sampleBytes);
   }
   return out;
 }
 
 // What the device receives for a cue: its samples as a bank made ready at once
-// for the same device holds them, mono ones widened. The player decodes each
+// for the same device holds them, mono ones widened. The sound system decodes each
 // cue when first asked for, and must hand over the same.
 inline Bytes OnDevice(const SoundSystem& sound, std::string_view name) {
   static const std::optional<SdlAudio> sdl = LoadSdlAudio();

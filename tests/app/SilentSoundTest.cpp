@@ -3,10 +3,10 @@
 // Starting and stopping the sound: without a device the game runs silent,
 // says once why, and PlayCue stays harmless; with one, shutting down hands SDL
 // back clean and leaves Ctrl-C to the program; either way the sound server
-// learns the game's names before SDL's audio connects to it. ctest runs this program under several audio
-// drivers (see CMakeLists.txt); CALCULO_EXPECT_DEVICE says which case it is.
+// learns the game's names before SDL's audio connects to it. ctest runs this program under several
+// audio drivers (see CMakeLists.txt); CALCULO_EXPECT_DEVICE says which case it is.
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +135,8 @@ struct HintChange {
   bool audioUp = false;
 };
 void SDLCALL NoteHint(void* into, const char*, const char*, const char* value) {
-  static_cast<std::vector<HintChange>*>(into)->push_back({value ? value : "", SDL_WasInit(SDL_INIT_AUDIO) != 0});
+  static_cast<std::vector<HintChange>*>(into)->push_back(
+      {value ? value : "", SDL_WasInit(SDL_INIT_AUDIO) != 0});
 }
 
 // The PulseAudio back end names its connection to the sound server when SDL's

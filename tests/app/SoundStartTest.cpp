@@ -10,7 +10,7 @@
 // decides when a device may finish opening: requests made before that are
 // certain to be made while the device is not yet there.
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,8 @@ class PipeReader {
       const int fd = open(path.c_str(), O_RDONLY);
       if (fd < 0) return;
       std::uint8_t chunk[4096];
-      for (ssize_t got; (got = read(fd, chunk, sizeof chunk)) > 0;) state->bytes.insert(state->bytes.end(), chunk, chunk + got);
+      for (ssize_t got; (got = read(fd, chunk, sizeof chunk)) > 0;)
+        state->bytes.insert(state->bytes.end(), chunk, chunk + got);
       close(fd);
       state->done = true;
     });
@@ -122,7 +123,8 @@ void ExpectOnly(const Bytes& out, const Bytes& cue) {
   EXPECT_EQ(CountWhole(out, cue), 1);
   const std::ptrdiff_t at = Find(out, cue);
   ASSERT_GE(at, 0) << "the cue never reached the device whole";
-  EXPECT_TRUE(test::AllSilence(out, 0, static_cast<std::size_t>(at))) << "something sounded before the cue";
+  EXPECT_TRUE(test::AllSilence(out, 0, static_cast<std::size_t>(at)))
+      << "something sounded before the cue";
   EXPECT_TRUE(test::AllSilence(out, static_cast<std::size_t>(at) + cue.size(), out.size()))
       << "something sounded after the cue";
 }
@@ -179,7 +181,8 @@ TEST_F(SoundStart, ADormantSystemStartsOnlyWithTheFirstCueAndPlaysIt) {
     PlayCue("SI");
     PlayCue("no");
     EXPECT_FALSE(sound.Sounding());
-    EXPECT_FALSE(sound.WaitUntilStarted(std::chrono::milliseconds(50))) << "silence started the sound";
+    EXPECT_FALSE(sound.WaitUntilStarted(std::chrono::milliseconds(50)))
+        << "silence started the sound";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_TRUE(sound.Bank().Cues().empty());
 
@@ -224,7 +227,8 @@ TEST_F(SoundStart, DeviceClosesAfterSilenceAndTheNextCueReopensIt) {
   device.Start();
   ASSERT_TRUE(test::WaitFor([&] { return sound.Openings() == 2; }));
   const Bytes jejeje = test::OnDevice(sound, "JEJEJE");
-  ASSERT_TRUE(test::WaitFor([&] { return !sound.HasDevice(); })) << "the device stayed open after the cue";
+  ASSERT_TRUE(test::WaitFor([&] { return !sound.HasDevice(); }))
+      << "the device stayed open after the cue";
   ExpectOnly(device.Take(), jejeje);
   EXPECT_EQ(sound.Openings(), 2u);
 }
@@ -315,7 +319,8 @@ TEST_F(SoundStart, WithoutSdlTheGameIsSilentAndPlayCueReturns) {
 TEST(SdlLibrary, LoadsOnlyACompleteSdl) {
   EXPECT_TRUE(LoadSdlAudio().has_value());
   EXPECT_TRUE(LoadSdlAudio(kSdlLibrary).has_value());
-  for (const char* library : {"libSDL2-that-is-not-there.so.0", "libc.so.6", "", static_cast<const char*>(nullptr)}) {
+  for (const char* library :
+       {"libSDL2-that-is-not-there.so.0", "libc.so.6", "", static_cast<const char*>(nullptr)}) {
     SCOPED_TRACE(library == nullptr ? "null" : library);
     EXPECT_FALSE(LoadSdlAudio(library).has_value());
   }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The cue player against SDL's disk driver, which writes everything the audio
+// The sound system against SDL's disk driver, which writes everything the audio
 // callback hands over to a file: each name reaches the device whole (mono cues
 // in both channels of a stereo device), a new cue cuts the sounding one, and a
 // name without a recording silences it.
-// The driver runs at its own pace; the tests wait on the player's observations,
+// The driver runs at its own pace; the tests wait on the system's observations,
 // never on the clock.
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@
 namespace calculo {
 namespace {
 
-using test::Bytes;
 using test::AllSilence;
+using test::Bytes;
 using test::CountWhole;
 using test::Find;
 
@@ -80,12 +80,12 @@ Bytes StoredOnDevice(std::string_view name, std::size_t channels) {
   return test::Widened(image.subspan(info->dataOffset, info->dataBytes), 2, channels);
 }
 
-TEST(CuePlayer, DiskDriverIsConfigured) {
+TEST(SoundSystem, DiskDriverIsConfigured) {
   ASSERT_EQ(std::string(SDL_getenv("SDL_AUDIODRIVER")), "disk");
   ASSERT_FALSE(DiskFile().empty());
 }
 
-TEST(CuePlayer, EveryCueReachesTheDeviceWholeFollowedBySilence) {
+TEST(SoundSystem, EveryCueReachesTheDeviceWholeFollowedBySilence) {
   // On a mono and on a stereo device: the cues stored at the device's rate
   // arrive as stored (each sample in every channel), the others as decoded.
   for (const std::uint8_t channels : {std::uint8_t{1}, std::uint8_t{2}}) {
@@ -110,7 +110,8 @@ TEST(CuePlayer, EveryCueReachesTheDeviceWholeFollowedBySilence) {
       }
       const std::ptrdiff_t at = Find(out, expected[i], from);
       ASSERT_GE(at, 0) << "the cue never reached the device whole";
-      EXPECT_TRUE(AllSilence(out, from, static_cast<std::size_t>(at))) << "something sounded between cues";
+      EXPECT_TRUE(AllSilence(out, from, static_cast<std::size_t>(at)))
+          << "something sounded between cues";
       from = static_cast<std::size_t>(at) + expected[i].size();
     }
     EXPECT_TRUE(AllSilence(out, from, out.size())) << "the last cue did not end in silence";
@@ -119,7 +120,7 @@ TEST(CuePlayer, EveryCueReachesTheDeviceWholeFollowedBySilence) {
 
 // Start-up decodes nothing: a recording the device does not take as stored
 // is decoded the first time it is asked for, and only then.
-TEST(CuePlayer, EachRecordingIsDecodedTheFirstTimeItIsAskedFor) {
+TEST(SoundSystem, EachRecordingIsDecodedTheFirstTimeItIsAskedFor) {
   Record({}, [&](SoundSystem& sound) {
     const auto ready = [&] {
       std::string marks;
@@ -140,7 +141,7 @@ TEST(CuePlayer, EachRecordingIsDecodedTheFirstTimeItIsAskedFor) {
   });
 }
 
-TEST(CuePlayer, MonoCuesSoundTheSameInBothChannels) {
+TEST(SoundSystem, MonoCuesSoundTheSameInBothChannels) {
   // Every frame of the output: left equals right, for all the mono recordings.
   const Bytes out = Record({}, [&](SoundSystem& sound) {
     for (const auto& row : test::kCatalogueRows) {
@@ -157,13 +158,16 @@ TEST(CuePlayer, MonoCuesSoundTheSameInBothChannels) {
   EXPECT_EQ(differing, 0u);
 }
 
-TEST(CuePlayer, SecondCueCutsTheFirst) {
+TEST(SoundSystem, SecondCueCutsTheFirst) {
   struct Case {
     std::string_view first;
     std::string_view second;
   };
-  const std::vector<Case> cases = {
-      {"JUBILO", "FALLO"}, {"PAUSA", "SONIDOSI"}, {"REDOBLE", "ACERCA"}, {"ACERCA", "ACERCA"}, {"ACIERTOJUEGO", "ACIERTOJUEGO"}};
+  const std::vector<Case> cases = {{"JUBILO", "FALLO"},
+                                   {"PAUSA", "SONIDOSI"},
+                                   {"REDOBLE", "ACERCA"},
+                                   {"ACERCA", "ACERCA"},
+                                   {"ACIERTOJUEGO", "ACIERTOJUEGO"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " then " + std::string(c.second));
     Bytes first, second;
@@ -182,7 +186,8 @@ TEST(CuePlayer, SecondCueCutsTheFirst) {
     ASSERT_GE(at, 0);
     // Of the first cue, at most the buffer or two the device took before the
     // second request can have slipped out, never the cue itself.
-    const auto soundStart = std::find_if(out.begin(), out.end(), [](std::uint8_t b) { return b != 0; });
+    const auto soundStart =
+        std::find_if(out.begin(), out.end(), [](std::uint8_t b) { return b != 0; });
     EXPECT_LE(out.begin() + at - soundStart, static_cast<std::ptrdiff_t>(2 * buffer));
     if (c.first != c.second) {
       EXPECT_EQ(CountWhole(out, first), 0);
@@ -191,7 +196,7 @@ TEST(CuePlayer, SecondCueCutsTheFirst) {
   }
 }
 
-TEST(CuePlayer, NameWithoutRecordingSilencesTheSoundingCue) {
+TEST(SoundSystem, NameWithoutRecordingSilencesTheSoundingCue) {
   for (const std::string_view unknown : {"SI", "NO", "", "NADA"}) {
     SCOPED_TRACE(std::string("\"") + std::string(unknown) + "\"");
     Bytes jubilo;
@@ -221,7 +226,7 @@ TEST(CuePlayer, NameWithoutRecordingSilencesTheSoundingCue) {
   }
 }
 
-TEST(CuePlayer, NamesIgnoreLetterCase) {
+TEST(SoundSystem, NamesIgnoreLetterCase) {
   for (const std::string_view asked : {"fallo", "Fallo", "fAlLo"}) {
     SCOPED_TRACE(asked);
     Bytes fallo;
@@ -235,7 +240,7 @@ TEST(CuePlayer, NamesIgnoreLetterCase) {
   }
 }
 
-TEST(CuePlayer, SecondSoundSystemStaysSilentAndLeavesTheFirstPlaying) {
+TEST(SoundSystem, SecondSoundSystemStaysSilentAndLeavesTheFirstPlaying) {
   Bytes fallo;
   const Bytes out = Record({}, [&](SoundSystem& sound) {
     fallo = test::OnDevice(sound, "FALLO");

@@ -11,9 +11,9 @@
 // its audio, opening the device, and decoding each recording that the device
 // does not take as stored, the first time it is asked for; so the window
 // appears without waiting for any of it. A cue asked for before the device is
-// ready, or before it is decoded, plays as soon as it is. After a few seconds of silence the device
-// is closed again, so an idle game costs the machine nothing for its sound; the next cue reopens
-// it.
+// ready, or before it is decoded, plays as soon as it is. After a few seconds
+// of silence the device is closed again, so an idle game costs the machine
+// nothing for its sound; the next cue reopens it.
 
 #include <SDL.h>
 
@@ -44,10 +44,10 @@ void PlayCue(std::string_view name) noexcept;
 // The device the game asks for. SDL converts to what the hardware wants, so
 // the device is always opened in exactly this format.
 struct OutputFormat {
-  int rate = 22050;  // the rate most recordings are kept at
+  int rate = 22050;  // the commonest rate among the recordings
   SDL_AudioFormat format = AUDIO_S16SYS;
   std::uint8_t channels = 2;   // the about jingle is stereo
-  std::uint16_t frames = 512;  // about 23 ms per buffer at 22050 Hz
+  std::uint16_t frames = 512;  // short, so that a cue starts with little delay
 };
 
 // Why start-up left the game silent.
@@ -59,7 +59,7 @@ enum class Silence {
 struct SoundOptions {
   OutputFormat device;
   // How long the device stays open after the last cue has ended. A stretch
-  // longer than kKeepOpen keeps it open for good.
+  // of kKeepOpen or more keeps it open for good.
   std::chrono::milliseconds closeAfterSilence{3000};
   // The SDL 2 runtime library, by the name the dynamic loader knows it.
   const char* library = kSdlLibrary;
@@ -108,7 +108,8 @@ class SoundSystem {
   // The format of the device when open (all zero before the first opening).
   SDL_AudioSpec Device() const noexcept;
   // The recordings as read for the device, each made ready when first asked
-  // for; empty until start-up is over, and without a device.
+  // for; empty until start-up is over, and without a device. The sound's
+  // thread adds a cue's samples as it first decodes them.
   const CueBank& Bank() const noexcept;
   // The cue of that name can start at once: it is kept as the device takes it,
   // or has been decoded.
@@ -127,7 +128,7 @@ class SoundSystem {
 
   bool StartWorker() noexcept;
   void Run() noexcept;
-  bool StartUp(Lock& lock) noexcept;
+  SDL_AudioDeviceID StartUp(SDL_AudioSpec& obtained) noexcept;
   void Serve(Lock& lock) noexcept;
   void ServeOpen(Lock& lock) noexcept;
   void Reopen(Lock& lock) noexcept;

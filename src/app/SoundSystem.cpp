@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CuePlayer.h"
+#include "SoundSystem.h"
 
 #include <pthread.h>
 
@@ -138,20 +138,29 @@ void SoundSystem::StartVoice(const DecodedCue* cue) noexcept {
 
 void SoundSystem::Run() noexcept {
   pthread_setname_np(pthread_self(), "calculo-sound");
+  SDL_AudioSpec obtained{};
+  const SDL_AudioDeviceID device = StartUp(obtained);
   Lock lock(mutex_);
-  if (StartUp(lock)) Serve(lock);
+  if (device != 0) {
+    if (stopping_) {
+      device_ = device;  // shut down before it ever played
+    } else {
+      Opened(device, obtained, lock);
+      Serve(lock);
+    }
+  }
   ShutDown(lock);
 }
 
-// Loads SDL, starts its audio, opens the device and reads the recordings,
-// without holding the lock for any of it. False when the game stays silent.
-bool SoundSystem::StartUp(Lock& lock) noexcept {
-  lock.unlock();
+// Loads SDL, starts its audio, opens the device and reads the recordings. It
+// runs without the lock: while the phase is Starting nobody else reads what it
+// writes, and Run publishes the result under the lock afterwards. The device
+// opened, or 0 when the game stays silent.
+SDL_AudioDeviceID SoundSystem::StartUp(SDL_AudioSpec& obtained) noexcept {
   const auto sdl = LoadSdlAudio(options_.library);
   if (!sdl) {
     if (options_.reportSilence != nullptr) options_.reportSilence(Silence::NoLibrary, "");
-    lock.lock();
-    return false;
+    return 0;
   }
   sdl_ = *sdl;
   // Without this SDL would take Ctrl-C away from the program.
@@ -161,15 +170,7 @@ bool SoundSystem::StartUp(Lock& lock) noexcept {
   sdl_.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kMixerApplication);
   sdl_.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kMixerStream);
   audioStarted_ = sdl_.InitSubSystem(SDL_INIT_AUDIO) == 0;
-  SDL_AudioSpec obtained{};
   const SDL_AudioDeviceID device = audioStarted_ ? OpenDevice(obtained) : 0;
-  if (device != 0) {
-    try {
-      bank_ = CueBank::Read(obtained);
-    } catch (...) {
-      bank_ = CueBank{};  // out of memory at start-up: play nothing rather than stop the game
-    }
-  }
   if (device == 0) {
     // SDL's explanation is read before shutting its audio clears it.
     if (options_.reportSilence != nullptr) {
@@ -181,15 +182,14 @@ bool SoundSystem::StartUp(Lock& lock) noexcept {
       sdl_.QuitSubSystem(SDL_INIT_AUDIO);
       audioStarted_ = false;
     }
+    return 0;
   }
-  lock.lock();
-  if (device == 0) return false;
-  if (stopping_) {
-    device_ = device;  // shut down before it ever played
-    return false;
+  try {
+    bank_ = CueBank::Read(obtained);
+  } catch (...) {
+    bank_ = CueBank{};  // out of memory at start-up: play nothing rather than stop the game
   }
-  Opened(device, obtained, lock);
-  return true;
+  return device;
 }
 
 SDL_AudioDeviceID SoundSystem::OpenDevice(SDL_AudioSpec& obtained) noexcept {
@@ -368,7 +368,8 @@ SDL_AudioSpec SoundSystem::Device() const noexcept {
 }
 
 const CueBank& SoundSystem::Bank() const noexcept {
-  // Once start-up is over the bank never changes again.
+  // Once start-up is over the bank keeps the same cues; only a cue's samples
+  // are added, as the sound's thread first decodes them.
   const std::lock_guard lock(mutex_);
   return phase_ == Phase::Starting || openings_ == 0 ? EmptyBank() : bank_;
 }
