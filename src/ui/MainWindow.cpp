@@ -51,6 +51,16 @@ void Move(QWidget* control, int left, int top) {
 
 }  // namespace
 
+// Runs one step of the game; then the controls show its state, and a
+// listening screen reader is told what changed.
+template <class Verb>
+void MainWindow::Step(Verb verb) {
+  const game::State before = game_.CurrentState();
+  verb();
+  Mirror();
+  if (toolkit::Announcing()) toolkit::Announce(this, narrator_.Step(before, game_));
+}
+
 void MainWindow::FormCreate() {
   toolkit::Cursors::Register(kPointingCursor, toolkit::LoadPicture(QStringLiteral("apuntando.png")),
                              kPointingHotSpot);
@@ -93,9 +103,7 @@ void MainWindow::FormShow() {
 }
 
 void MainWindow::FormKeyPress(char key) {
-  const game::State before = game_.CurrentState();
-  game_.Type(static_cast<unsigned char>(key));
-  Stepped(before);
+  Step([&] { game_.Type(static_cast<unsigned char>(key)); });
 }
 
 // For a player without a mouse: the keys act as clicks on the buttons would,
@@ -137,27 +145,19 @@ void MainWindow::PaintBox1Paint(QPainter& canvas) const {
 }
 
 void MainWindow::BtnComenzarClick() {
-  const game::State before = game_.CurrentState();
-  game_.Start();
-  Stepped(before);
+  Step([&] { game_.Start(); });
 }
 
 void MainWindow::ButtonTerminarClick() {
-  const game::State before = game_.CurrentState();
-  game_.Finish();
-  Stepped(before);
+  Step([&] { game_.Finish(); });
 }
 
 void MainWindow::SpeedBtnPausaClick() {
-  const game::State before = game_.CurrentState();
-  game_.Pause();
-  Stepped(before);
+  Step([&] { game_.Pause(); });
 }
 
 void MainWindow::SpeedBtnPlayClick() {
-  const game::State before = game_.CurrentState();
-  game_.Resume();
-  Stepped(before);
+  Step([&] { game_.Resume(); });
 }
 
 void MainWindow::BitBtnAcercaClick() {
@@ -174,9 +174,7 @@ void MainWindow::ImgCabeceraClick() {
 }
 
 void MainWindow::ColumnTimer(int k) {
-  const game::State before = game_.CurrentState();
-  game_.ColumnTick(k);
-  Stepped(before);
+  Step([&] { game_.ColumnTick(k); });
 }
 
 // The wave swings 13 ticks to the right and 13 back, between -25 and +1.
@@ -219,10 +217,6 @@ void MainWindow::ColumnLost(int k, std::string_view operation) {
 
 // --- Mirroring ----------------------------------------------------------------
 
-void MainWindow::Stepped(game::State before) {
-  Mirror();
-  if (toolkit::Announcing()) toolkit::Announce(this, narrator_.Step(before, game_));
-}
 
 void MainWindow::Mirror() {
   MirrorColumns();

@@ -155,9 +155,10 @@ class MainWindow : public toolkit::Form, private game::GameHost {
   void ColumnLost(int k, std::string_view operation) override;
 
   void ConnectHandlers();
-  // After a step of the game that began in state `before`: shows the game's
-  // state on the controls, then tells a listening screen reader what changed.
-  void Stepped(game::State before);
+  // Runs one step of the game (a call of `verb`), then shows the game's state
+  // on the controls and tells a listening screen reader what changed.
+  template <class Verb>
+  void Step(Verb verb);
   // Shows the game's state on the controls after every step.
   void Mirror();
   void MirrorColumns();

@@ -14,6 +14,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import find, game, walk, window_of
+
 FAILURES = 0
 
 
@@ -31,20 +33,6 @@ def keys(*names):
 
 # --- Reading ---------------------------------------------------------------------
 
-def game():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "calculo":
-            return app
-    return None
-
-
-def walk(item):
-    yield item
-    for child in item:
-        if child is not None:
-            yield from walk(child)
-
-
 def showing(item):
     return item.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -54,14 +42,6 @@ def text_of(item):
         return item.queryText().getText(0, -1)
     except NotImplementedError:
         return ""
-
-
-def window_of(app, role):
-    return next((w for w in app if w.getRoleName() == role), None)
-
-
-def find(root, role, name):
-    return next((i for i in walk(root) if i.getRoleName() == role and i.name == name), None)
 
 
 def unnamed_showing_leaves(window):

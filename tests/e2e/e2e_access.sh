@@ -5,24 +5,10 @@
 # session of its own, with the desktop's accessibility switched on the way a
 # screen reader's start switches it on, before the game starts.
 GAME=$1 PROBE=$2
-if [ -z "${CALCULO_A11Y_BUS:-}" ]; then
-    export CALCULO_A11Y_BUS=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
+ensure_private_bus "$@"
 ensure_display "$@"
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$LOG_DIR/at-spi.log" 2>&1 &
-LAUNCHER_PID=$!
-trap 'stop_session; kill "$LAUNCHER_PID" 2>/dev/null' EXIT
-bus_has() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q true
-}
-wait_for "the accessibility bus" 'bus_has org.a11y.Bus' 10 || finish
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
-    >/dev/null || fail "accessibility could not be switched on"
+start_accessibility
 
 start_game
 if /usr/bin/python3 "$(dirname "$0")/access_reader.py"; then

@@ -7,25 +7,10 @@
 # Orca writes every line it speaks to its debug file; no speech synthesiser is
 # needed.
 GAME=$1 PROBE=$2
-if [ -z "${CALCULO_A11Y_BUS:-}" ]; then
-    export CALCULO_A11Y_BUS=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
+ensure_private_bus "$@"
 ensure_display "$@"
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$LOG_DIR/at-spi.log" 2>&1 &
-LAUNCHER_PID=$!
-ORCA_PID=""
-trap 'stop_session; kill $ORCA_PID "$LAUNCHER_PID" 2>/dev/null' EXIT
-bus_has() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q true
-}
-wait_for "the accessibility bus" 'bus_has org.a11y.Bus' 10 || finish
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
-    >/dev/null || fail "accessibility could not be switched on"
+start_accessibility
 
 # Orca as a new user's: its own settings folder, in a home of its own.
 # Orca writes its debug file in blocks, so a line it has spoken could wait there
@@ -41,7 +26,7 @@ PY
 SPEECH="$LOG_DIR/orca-debug.log"
 HOME="$ORCA_HOME" XDG_CONFIG_HOME="$ORCA_HOME/.config" XDG_DATA_HOME="$ORCA_HOME/.local/share" \
     orca -u "$ORCA_HOME/orca" --debug-file "$SPEECH" >"$LOG_DIR/orca.log" 2>&1 &
-ORCA_PID=$!
+HELPER_PIDS="$HELPER_PIDS $!"
 wait_for "Orca speaks" 'grep -qa "SPEECH OUTPUT: .Screen reader on" "$SPEECH" 2>/dev/null' 30 ||
     { cat "$LOG_DIR/orca.log"; finish; }
 

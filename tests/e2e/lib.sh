@@ -22,6 +22,9 @@ LOG_DIR=${LOG_DIR:-$(mktemp -d)}
 GAME_PID=""
 FAILURES=0
 WM_PID=""
+# What the test started beside the game (the accessibility bus, a screen
+# reader), ended with the session.
+HELPER_PIDS=""
 # The tools read window titles in a UTF-8 locale whatever the caller's; the
 # game keeps the caller's locale.
 TOOLS_LOCALE=C.UTF-8
@@ -47,8 +50,34 @@ ensure_display() {
     esac
 }
 
+# Runs the whole script on a D-Bus session of its own, as the desktop's
+# accessibility needs one: call before anything else.
+ensure_private_bus() {
+    if [ -z "${CALCULO_A11Y_BUS:-}" ]; then
+        export CALCULO_A11Y_BUS=1
+        exec dbus-run-session -- bash "$0" "$@"
+    fi
+}
+
+# Starts the accessibility bus on that session and switches the desktop's
+# accessibility on the way a screen reader's start switches it on, before the
+# game starts.
+start_accessibility() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$LOG_DIR/at-spi.log" 2>&1 &
+    HELPER_PIDS="$HELPER_PIDS $!"
+    wait_for "the accessibility bus" 'bus_has org.a11y.Bus' 10 || finish
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+        >/dev/null || fail "accessibility could not be switched on"
+}
+bus_has() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q true
+}
+
 stop_session() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$HELPER_PIDS" ] && kill $HELPER_PIDS 2>/dev/null
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
     return 0
 }

@@ -19,6 +19,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import find, game, walk, window_of
+
 FAILURES = 0
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\{")
 OPERATION = r"\d+[+\-×÷]\d+"
@@ -87,17 +89,8 @@ class Ear:
 
 
 def game_window():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "calculo":
-            return next((w for w in app if w.getRoleName() == "frame"), None)
-    return None
-
-
-def walk(item):
-    yield item
-    for child in item:
-        if child is not None:
-            yield from walk(child)
+    app = game()
+    return window_of(app, "frame") if app is not None else None
 
 
 def columns_on_screen(window):
@@ -118,8 +111,7 @@ def main(debug_file):
     window = game_window()
     if not check("the game is on the accessibility bus", window is not None):
         return
-    novato = next((i for i in walk(window)
-                   if i.getRoleName() == "radio button" and i.name == "Novato"), None)
+    novato = find(window, "radio button", "Novato")
     if not check("the level 'Novato' can be chosen", novato is not None):
         return
     novato.queryAction().doAction(0)

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The running game's accessibility tree, as an AT-SPI client reads it: shared
+by the whole-program tests that read the game as a screen reader does."""
+
+import pyatspi
+
+
+def game():
+    """The game's application on the desktop, or None."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "calculo":
+            return app
+    return None
+
+
+def window_of(app, role):
+    return next((w for w in app if w.getRoleName() == role), None)
+
+
+def walk(item):
+    yield item
+    for child in item:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name):
+    return next((i for i in walk(root) if i.getRoleName() == role and i.name == name), None)
