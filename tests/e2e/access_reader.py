@@ -14,18 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_tree import find, game, walk, window_of
-
-FAILURES = 0
-
-
-def check(what, ok):
-    global FAILURES
-    print(("ok: " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        FAILURES += 1
-    return ok
-
+from atspi_tree import check, failures, find, game, walk, window_of
 
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=False)
@@ -185,4 +174,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    sys.exit(min(FAILURES, 100))
+    sys.exit(min(failures(), 100))

@@ -1,8 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The running game's accessibility tree, as an AT-SPI client reads it: shared
-by the whole-program tests that read the game as a screen reader does."""
+"""The running game's accessibility tree, as an AT-SPI client reads it, and
+the ok:/FAIL: lines of the whole-program tests that read the game as a screen
+reader does."""
 
 import pyatspi
+
+FAILURES = 0
+
+
+def check(what, ok):
+    global FAILURES
+    print(("ok: " if ok else "FAIL: ") + what, flush=True)
+    if not ok:
+        FAILURES += 1
+    return ok
+
+
+def failures():
+    return FAILURES
 
 
 def game():

@@ -19,21 +19,12 @@ import time
 
 import pyatspi
 
-from atspi_tree import find, game, walk, window_of
+from atspi_tree import check, failures, find, game, walk, window_of
 
-FAILURES = 0
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\{")
 OPERATION = r"\d+[+\-×÷]\d+"
 # How soon after its cause a message must be heard.
 PROMPT = 0.5
-
-
-def check(what, ok):
-    global FAILURES
-    print(("ok: " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        FAILURES += 1
-    return ok
 
 
 def result(operation):
@@ -215,4 +206,4 @@ def main(debug_file):
 
 if __name__ == "__main__":
     main(sys.argv[1])
-    sys.exit(min(FAILURES, 100))
+    sys.exit(min(failures(), 100))
