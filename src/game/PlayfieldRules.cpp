@@ -8,7 +8,7 @@
 #include "game/Cues.h"
 #include "game/Operation.h"
 #include "game/Playfield.h"
-#include "game/Rules.h"
+#include "game/FallRules.h"
 
 namespace game {
 

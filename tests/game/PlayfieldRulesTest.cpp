@@ -12,7 +12,7 @@
 
 #include "PlayfieldRig.h"
 #include "game/Playfield.h"
-#include "game/Rules.h"
+#include "game/FallRules.h"
 
 namespace {
 

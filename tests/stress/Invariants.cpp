@@ -10,7 +10,7 @@
 #include "AboutBoxView.h"
 #include "MainWindowView.h"
 #include "game/Geometry.h"
-#include "game/Rules.h"
+#include "game/FallRules.h"
 #include "toolkit/BitBtn.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Control.h"

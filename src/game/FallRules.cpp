@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Rules.h"
+#include "game/FallRules.h"
 
 #include <charconv>
 #include <limits>

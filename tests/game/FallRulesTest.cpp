@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Rules.h"
+#include "game/FallRules.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/Geometry.h"
-
 namespace {
 
-TEST(Rules, FallStepByDifferenceOfCounters) {
+TEST(FallRules, FallStepByDifferenceOfCounters) {
   struct Case { std::int64_t d; int step; };
   const std::vector<Case> cases = {
       {-100, 1}, {-15, 1}, {-1, 1}, {0, 1}, {1, 1}, {29, 1}, {49, 1},
@@ -19,13 +17,13 @@ TEST(Rules, FallStepByDifferenceOfCounters) {
   for (const Case& c : cases) EXPECT_EQ(game::FallStepFor(c.d), c.step) << "d = " << c.d;
 }
 
-TEST(Rules, FallStepStaysSmallEnoughToAddForAbsurdCounters) {
+TEST(FallRules, FallStepStaysSmallEnoughToAddForAbsurdCounters) {
   EXPECT_GT(game::FallStepFor(INT64_MAX), 1);
   EXPECT_LT(game::FallStepFor(INT64_MAX), INT32_MAX / 2);
   EXPECT_EQ(game::FallStepFor(INT64_MIN), 1);
 }
 
-TEST(Rules, LossWhenTheLabelsMiddleReachesTheWaterLine) {
+TEST(FallRules, LossWhenTheLabelsMiddleReachesTheWaterLine) {
   struct Case { int top; int water; bool lost; };
   const std::vector<Case> cases = {
       {241, 25, false}, {242, 25, true}, {243, 25, true},  // water line 264, middle top+22
@@ -39,7 +37,7 @@ TEST(Rules, LossWhenTheLabelsMiddleReachesTheWaterLine) {
   }
 }
 
-TEST(Rules, ColumnSpeedByLevel) {
+TEST(FallRules, ColumnSpeedByLevel) {
   struct Case { int level; std::uint64_t draw; int speed; std::size_t drawsUsed; };
   const std::vector<Case> cases = {
       {0, 7, 1, 0}, {-1, 7, 1, 0},             // "Novato" never draws
@@ -54,7 +52,7 @@ TEST(Rules, ColumnSpeedByLevel) {
   }
 }
 
-TEST(Rules, SpeedsCoverTheirWholeRange) {
+TEST(FallRules, SpeedsCoverTheirWholeRange) {
   game::Random random(5);
   for (const auto& [level, top] : std::vector<std::pair<int, int>>{{1, 5}, {2, 10}}) {
     std::vector<int> seen(static_cast<std::size_t>(top + 1));
@@ -64,7 +62,7 @@ TEST(Rules, SpeedsCoverTheirWholeRange) {
   }
 }
 
-TEST(Rules, CountersStepTheirDecimalText) {
+TEST(FallRules, CountersStepTheirDecimalText) {
   struct Case { std::string before; std::string after; };
   const std::vector<Case> cases = {
       {"0", "1"}, {"9", "10"}, {"99", "100"}, {"2147483647", "2147483648"},
@@ -77,13 +75,6 @@ TEST(Rules, CountersStepTheirDecimalText) {
   }
   EXPECT_EQ(game::ReadCounter("27"), 27);
   EXPECT_EQ(game::ReadCounter("12x"), 0);
-}
-
-TEST(Geometry, WaterTopIsAnchoredInsideTheFrame) {
-  EXPECT_EQ(game::WaterTop(game::kLayoutWaterHeight), 112);
-  EXPECT_EQ(game::WaterTop(game::kResetWaterHeight), 262);
-  EXPECT_EQ(game::WaterTop(game::kGameOverWaterHeight), -16);
-  EXPECT_EQ(game::kGameOverWaterHeight, 303);
 }
 
 }  // namespace

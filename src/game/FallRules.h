@@ -2,7 +2,9 @@
 
 #pragma once
 
-// The small arithmetic of the rules of play, free of any playfield state.
+// How the columns fall, as plain arithmetic free of any playfield state: the
+// common fall step, the speed of each column and the moment a label reaches
+// the water.
 
 #include <cstdint>
 #include <string>
