@@ -54,8 +54,8 @@ inline void CheckPlayfield(const game::Playfield& g) {
   if (!over && g.WaterHeight() >= game::kPlayfieldHeight) Broken("a full playfield ends the game");
   if (g.FallStep() < 1) Broken("fall step at least 1");
   for (const game::Column& c : g.Columns()) {
-    if (c.tag < 0) Broken("results are never negative");
-    if (c.caption != "xxxxxx" && Evaluate(c.caption) != c.tag) Broken("caption and result agree", c.caption);
+    if (c.answer < 0) Broken("results are never negative");
+    if (c.operation != "xxxxxx" && Evaluate(c.operation) != c.answer) Broken("operation and answer agree", c.operation);
     if (c.speed < 0 || c.speed > 10) Broken("speeds 1..10");
     if (c.top < -game::kLabelHeight) Broken("labels start just above the playfield");
   }

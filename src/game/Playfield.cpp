@@ -96,9 +96,9 @@ bool Playfield::ColumnTick(int k) {
 
 void Playfield::Type(unsigned char c) {
   typed_.Append(c);
-  // Each column is tested once, with the tag it holds when its turn comes.
+  // Each column is tested once, with the answer it holds when its turn comes.
   for (int k = 1; k <= kColumnCount; ++k) {
-    if (typed_.Contains(static_cast<std::size_t>(k - 1), At(k).tag)) {
+    if (typed_.Contains(static_cast<std::size_t>(k - 1), At(k).answer)) {
       ColumnHit(k);
       host_.PlayCue(cue::kAciertoJuego);
     }
@@ -124,8 +124,8 @@ void Playfield::NewOperation(int k) {
   const int max = host_.MaxOperand();
   Operation operation = MakeOperation(random_, kind, max);
   Column& column = At(k);
-  column.caption = std::move(operation.text);
-  column.tag = operation.result;
+  column.operation = std::move(operation.text);
+  column.answer = operation.result;
 }
 
 void Playfield::NewColumnSpeed(int k) { At(k).speed = DrawColumnSpeed(random_, host_.Level()); }
@@ -133,7 +133,7 @@ void Playfield::NewColumnSpeed(int k) { At(k).speed = DrawColumnSpeed(random_, h
 void Playfield::ColumnLost(int k) {
   Column& column = At(k);
   column.top = -kLabelHeight;
-  const std::string lost = column.caption;
+  const std::string lost = column.operation;
   NewOperation(k);
   IncrementCounter(lost_);
   host_.ColumnLost(k, lost);
@@ -150,7 +150,7 @@ void Playfield::ColumnHit(int k) {
   // A running check-mark timer keeps its period: one tick hides every mark.
   checkTimer_ = true;
   column.top = -kLabelHeight;
-  const std::string solved = column.caption;
+  const std::string solved = column.operation;
   NewOperation(k);
   IncrementCounter(solved_);
   answerHit_ = true;

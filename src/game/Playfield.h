@@ -30,21 +30,24 @@ struct CheckMark {
   int top = 0;
 };
 
-// One falling column. The caption is what the player sees; the tag is the
-// expected answer. top is in playfield coordinates; left and height are fixed.
+// One falling column: the operation the player sees and the answer that
+// solves it, where its label stands (top, in playfield coordinates; its left
+// and height are the layout's), how fast it falls and its check mark.
 struct Column {
   int top = kLayoutLabelTop;
-  std::string caption = "xxxxxx";
-  std::int32_t tag = 0;
-  int speed = 0;  // pixels per tick, 1..10 once the first reset has drawn it
+  // Until a column is given its first operation it shows the layout's
+  // placeholder and expects 0, so that any typed 0 solves it.
+  std::string operation = "xxxxxx";
+  std::int32_t answer = 0;
+  int speed = 0;  // pixels per tick, drawn for the level at a reset, a hit or a loss
   CheckMark check;
 };
 
 class Playfield {
  public:
-  // Leaves everything as the window is right after creation: labels at the
-  // layout's top with tag 0 and caption "xxxxxx", water 175, counters "0",
-  // all timers off, Idle.
+  // Leaves everything as the window is right after creation: the columns as
+  // the layout draws them, the layout's water, nothing counted, all timers
+  // off, Idle.
   // Both references must outlive the playfield.
   Playfield(GameHost& host, Random& random);
 

@@ -48,8 +48,8 @@ void AppendBool(std::string& out, bool value) { out += value ? "true" : "false";
 
 void AppendColumn(std::string& out, const game::Column& column) {
   out += "{\"top\": " + std::to_string(column.top) + ", \"caption\": ";
-  AppendJsonString(out, column.caption);
-  out += ", \"tag\": " + std::to_string(column.tag);
+  AppendJsonString(out, column.operation);
+  out += ", \"tag\": " + std::to_string(column.answer);
   out += ", \"speed\": " + std::to_string(column.speed);
   out += ", \"check\": ";
   AppendBool(out, column.check.visible);

@@ -22,8 +22,9 @@
 //   key C               the character with code C (0..255) typed into the window
 // Reply keys, in this order: columns (five of top, caption, tag, speed, check,
 // checkLeft, checkTop), water, solved, lost, fallStep, typed, answerHit,
-// columnTimers, checkTimer, gameOver, state, cues. Any other line gets
-// {"error": "..."} and changes nothing.
+// columnTimers, checkTimer, gameOver, state, cues. A column's caption is its
+// operation and its tag the answer, the names the window's labels give them.
+// Any other line gets {"error": "..."} and changes nothing.
 
 #include <cstdint>
 #include <string>

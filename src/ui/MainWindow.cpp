@@ -228,8 +228,8 @@ void MainWindow::MirrorColumns() {
   for (int k = 1; k <= game::kColumnCount; ++k) {
     const game::Column& column = game_.Col(k);
     toolkit::Label* label = labels[k - 1];
-    label->SetCaption(QString::fromLatin1(column.caption));
-    label->SetTag(column.tag);
+    label->SetCaption(QString::fromLatin1(column.operation));
+    label->SetTag(column.answer);
     Move(label, toolkit::Left(label), column.top);
 
     toolkit::Image* check = CheckImages[std::size_t(k - 1)];

@@ -15,7 +15,7 @@ QString Spoken(std::string_view operation) {
   return SpokenOperation(QString::fromLatin1(operation.data(), qsizetype(operation.size())));
 }
 
-QString Spoken(const game::Column& column) { return Spoken(column.caption); }
+QString Spoken(const game::Column& column) { return Spoken(column.operation); }
 
 QString NewIn(const game::Playfield& game, int k) {
   return QStringLiteral("nueva ") + Spoken(game.Col(k));

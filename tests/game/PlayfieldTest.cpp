@@ -37,8 +37,8 @@ TEST(Playfield, CreationLeavesTheLayoutsState) {
   const game::Playfield& f = rig.field;
   for (int k = 1; k <= 5; ++k) {
     EXPECT_EQ(f.Col(k).top, 8);
-    EXPECT_EQ(f.Col(k).caption, "xxxxxx");
-    EXPECT_EQ(f.Col(k).tag, 0);
+    EXPECT_EQ(f.Col(k).operation, "xxxxxx");
+    EXPECT_EQ(f.Col(k).answer, 0);
     EXPECT_FALSE(f.Col(k).check.visible);
   }
   EXPECT_EQ(f.WaterHeight(), 175);
@@ -67,8 +67,8 @@ TEST(Playfield, ResetFinishesThenResetsInOrder) {
   for (int k = 1; k <= 5; ++k) {
     EXPECT_EQ(rig.field.Col(k).top, -45);
     EXPECT_EQ(rig.field.Col(k).speed, speeds[k - 1]);
-    EXPECT_EQ(rig.field.Col(k).caption, "xxxxxx");  // no new operations
-    EXPECT_EQ(rig.field.Col(k).tag, 0);
+    EXPECT_EQ(rig.field.Col(k).operation, "xxxxxx");  // no new operations
+    EXPECT_EQ(rig.field.Col(k).answer, 0);
   }
   EXPECT_EQ(rig.field.WaterHeight(), 25);
   EXPECT_TRUE(rig.field.WaveTimerRuns());
@@ -101,8 +101,8 @@ TEST(Playfield, StartGivesEachLabelItsOwnOperationAfterTheReset) {
   EXPECT_EQ(rig.host.log, expected);
   const std::vector<std::pair<std::string, int>> ops = {{"4+7", 11}, {"7-3", 4}, {"3x4", 12}, {"8/2", 4}, {"1+1", 2}};
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(rig.field.Col(k).caption, ops[static_cast<std::size_t>(k - 1)].first);
-    EXPECT_EQ(rig.field.Col(k).tag, ops[static_cast<std::size_t>(k - 1)].second);
+    EXPECT_EQ(rig.field.Col(k).operation, ops[static_cast<std::size_t>(k - 1)].first);
+    EXPECT_EQ(rig.field.Col(k).answer, ops[static_cast<std::size_t>(k - 1)].second);
     EXPECT_EQ(rig.field.Col(k).speed, k);
     EXPECT_EQ(rig.field.Col(k).top, -45);
   }
@@ -123,7 +123,7 @@ TEST(Playfield, SettingsAreReadAfreshForEveryLabel) {
   field.Start();
   for (int k = 1; k <= 5; ++k) {
     const char sign = k % 2 == 1 ? '+' : 'x';
-    EXPECT_NE(field.Col(k).caption.find(sign), std::string::npos) << field.Col(k).caption;
+    EXPECT_NE(field.Col(k).operation.find(sign), std::string::npos) << field.Col(k).operation;
   }
 }
 
@@ -196,7 +196,7 @@ std::string Board(const game::Playfield& f) {
                     (f.AnswerHit() ? " hit" : "") + (f.ColumnTimersRun() ? " falling" : "") +
                     (f.CheckTimerRuns() ? " checks" : "") + (f.WaveTimerRuns() ? " wave" : "");
   for (const game::Column& c : f.Columns())
-    out += " | " + std::to_string(c.top) + " " + c.caption + "=" + std::to_string(c.tag) + " v" +
+    out += " | " + std::to_string(c.top) + " " + c.operation + "=" + std::to_string(c.answer) + " v" +
            std::to_string(c.speed) + (c.check.visible ? " check " : " ") + std::to_string(c.check.left) +
            "," + std::to_string(c.check.top);
   return out;
@@ -264,7 +264,7 @@ TEST(Playfield, FinishLeavesTheBoardAsItWas) {
   rig.field.Finish();
   for (int k = 1; k <= 5; ++k) {
     EXPECT_EQ(rig.field.Col(k).top, columns[static_cast<std::size_t>(k - 1)].top);
-    EXPECT_EQ(rig.field.Col(k).tag, columns[static_cast<std::size_t>(k - 1)].tag);
+    EXPECT_EQ(rig.field.Col(k).answer, columns[static_cast<std::size_t>(k - 1)].answer);
     EXPECT_EQ(rig.field.Col(k).check.visible, columns[static_cast<std::size_t>(k - 1)].check.visible);
   }
   EXPECT_EQ(rig.field.WaterHeight(), water);
@@ -383,8 +383,8 @@ TEST(Playfield, TheTwentySeventhLossEndsTheGame) {
     // the water then holds one loss fewer: 26 after the first, none at last.
     ASSERT_EQ(rig.host.told.size(), std::size_t(losses));
     EXPECT_EQ(rig.host.told.back(), "lost " + std::to_string(k) + " " +
-                                        before[std::size_t(k - 1)].caption + " > " +
-                                        rig.field.Col(k).caption);
+                                        before[std::size_t(k - 1)].operation + " > " +
+                                        rig.field.Col(k).operation);
     EXPECT_EQ(rig.field.LossesLeft(), std::max(0, 27 - losses - 1));
     if (losses < 27) {
       EXPECT_EQ(rig.field.WaterHeight(), 25 + 10 * losses);
@@ -419,8 +419,8 @@ TEST(Playfield, HitPlacesTheCheckMarkWhereTheLabelWas) {
   EXPECT_EQ(c.check.left, 458 + 5);
   EXPECT_EQ(c.check.top, 55 - 30);
   EXPECT_EQ(c.top, -45);
-  EXPECT_EQ(c.caption, "2+5");
-  EXPECT_EQ(c.tag, 7);
+  EXPECT_EQ(c.operation, "2+5");
+  EXPECT_EQ(c.answer, 7);
   EXPECT_EQ(rig.field.SolvedText(), "1");
   EXPECT_TRUE(rig.field.CheckTimerRuns());
   EXPECT_EQ(rig.field.TypedText(), "");
@@ -437,8 +437,8 @@ TEST(Playfield, TwoColumnsWithOneResultAreBothHitByOneKey) {
   EXPECT_EQ(rig.field.SolvedText(), "2");
   EXPECT_EQ(rig.host.log, (Log{"kind", "max", "level", "cue:ACIERTOJUEGO",
                                "kind", "max", "level", "cue:ACIERTOJUEGO"}));
-  EXPECT_EQ(rig.field.Col(1).tag, 3);
-  EXPECT_EQ(rig.field.Col(3).tag, 4);
+  EXPECT_EQ(rig.field.Col(1).answer, 3);
+  EXPECT_EQ(rig.field.Col(3).answer, 4);
   EXPECT_EQ(rig.field.TypedText(), "");
   EXPECT_EQ(rig.host.told, (Log{"solved 1 3+4 > 1+2", "solved 3 2+5 > 2+2"}));
 }
@@ -449,7 +449,7 @@ TEST(Playfield, AColumnIsTestedOncePerCharacter) {
   rig.ScriptSum(1, 2);  // column 1's new operation has the same result, 3
   rig.Type("3");
   EXPECT_EQ(rig.field.SolvedText(), "1");
-  EXPECT_EQ(rig.field.Col(1).tag, 3);
+  EXPECT_EQ(rig.field.Col(1).answer, 3);
   rig.Type("x");  // the text was emptied: nothing to find
   EXPECT_EQ(rig.field.SolvedText(), "1");
   EXPECT_EQ(rig.field.TypedText(), "x");
@@ -479,7 +479,7 @@ TEST(Playfield, AOneOnScreenTakesTheFirstDigitOfTwelve) {
   EXPECT_EQ(rig.field.TypedText(), "");
   rig.Type("2");
   EXPECT_EQ(rig.field.SolvedText(), "1");  // the 2 stands alone: 12 is not solved
-  EXPECT_EQ(rig.field.Col(2).tag, 12);
+  EXPECT_EQ(rig.field.Col(2).answer, 12);
   EXPECT_EQ(rig.field.TypedText(), "2");
 }
 
@@ -497,7 +497,7 @@ TEST(Playfield, AZeroResultIsHitByAnyTextWithAZero) {
 TEST(Playfield, TypedTextIsCarriedAcrossGames) {
   PlayfieldRig rig;
   rig.field.Reset();
-  rig.Type("57");  // before the first game every tag is 0: no hit
+  rig.Type("57");  // before the first game every answer is 0: no hit
   EXPECT_EQ(rig.field.SolvedText(), "0");
   rig.StartWithSums({{{1, 1}, {4, 4}, {3, 4}, {9, 9}, {10, 10}}});  // 2, 8, 7, 18, 20
   EXPECT_EQ(rig.field.TypedText(), "57");
@@ -554,14 +554,14 @@ TEST(Playfield, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
     EXPECT_EQ(rig.field.SolvedText(), "5") << shown;
     EXPECT_EQ(rig.host.Cues(), std::vector<std::string>(5, "ACIERTOJUEGO"));
     for (int k = 1; k <= 5; ++k) {
-      EXPECT_NE(rig.field.Col(k).caption, "xxxxxx");
-      EXPECT_GT(rig.field.Col(k).tag, 0);
+      EXPECT_NE(rig.field.Col(k).operation, "xxxxxx");
+      EXPECT_GT(rig.field.Col(k).answer, 0);
     }
     rig.ScriptSums({{{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}});
     rig.field.Start();
     EXPECT_EQ(rig.field.SolvedText(), "0");
-    EXPECT_EQ(rig.field.Col(1).caption, "1+2");
-    EXPECT_EQ(rig.field.Col(5).caption, "5+5");
+    EXPECT_EQ(rig.field.Col(1).operation, "1+2");
+    EXPECT_EQ(rig.field.Col(5).operation, "5+5");
   }
 }
 
@@ -570,7 +570,7 @@ TEST(Playfield, FallStepFollowsSolvedMinusLostAtEachTick) {
   rig.host.kind = 1;
   rig.field.Start();
   // Solve column 1 over and over; every pass solves at least one column.
-  while (game::ReadCounter(rig.field.SolvedText()) < 50) rig.Type(std::to_string(rig.field.Col(1).tag));
+  while (game::ReadCounter(rig.field.SolvedText()) < 50) rig.Type(std::to_string(rig.field.Col(1).answer));
   EXPECT_EQ(rig.field.FallStep(), 1);  // not recomputed until a tick
   const int top = rig.field.Col(2).top;
   rig.field.ColumnTick(2);
@@ -597,7 +597,7 @@ TEST(Playfield, HitsMatchAPlainSearchOfTheTypedText) {
     rig.field.Type(static_cast<unsigned char>(text.back()));
     int hits = 0;
     for (int k = 1; k <= 5; ++k) {
-      const bool expected = text.find(std::to_string(before[static_cast<std::size_t>(k - 1)].tag)) != std::string::npos;
+      const bool expected = text.find(std::to_string(before[static_cast<std::size_t>(k - 1)].answer)) != std::string::npos;
       ASSERT_EQ(rig.field.Col(k).check.visible, expected) << "step " << step << " column " << k;
       hits += expected;
     }

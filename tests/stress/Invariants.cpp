@@ -82,13 +82,13 @@ void CheckColumns(const MainWindowView& w, Faults& out) {
       Fault(out, "Label", k, " left is ", toolkit::Left(label), ", not its column's ", left);
     if (toolkit::Top(label) != c.top)
       Fault(out, "Label", k, " top ", toolkit::Top(label), " differs from the game's ", c.top);
-    if (label->Caption().toStdString() != c.caption)
-      Fault(out, "Label", k, " caption differs from the game's \"", c.caption, "\"");
-    if (label->Tag() != c.tag) Fault(out, "Label", k, " tag ", label->Tag(), " differs from ", c.tag);
+    if (label->Caption().toStdString() != c.operation)
+      Fault(out, "Label", k, " caption differs from the game's \"", c.operation, "\"");
+    if (label->Tag() != c.answer) Fault(out, "Label", k, " tag ", label->Tag(), " differs from ", c.answer);
     if (toolkit::ToBgr(label->FontColor()) != kColumnBlue) Fault(out, "Label", k, " is not blue");
-    if (c.caption != "xxxxxx" && Evaluate(c.caption) != std::optional<std::int64_t>(c.tag))
-      Fault(out, "Label", k, " shows \"", c.caption, "\" but expects ", c.tag);
-    if (c.tag < 0) Fault(out, "Label", k, " expects a negative result ", c.tag);
+    if (c.operation != "xxxxxx" && Evaluate(c.operation) != std::optional<std::int64_t>(c.answer))
+      Fault(out, "Label", k, " shows \"", c.operation, "\" but expects ", c.answer);
+    if (c.answer < 0) Fault(out, "Label", k, " expects a negative result ", c.answer);
     if (c.speed < 1 || c.speed > 10) Fault(out, "column ", k, " speed ", c.speed, " outside 1..10");
     if (c.top < -game::kLabelHeight) Fault(out, "Label", k, " top ", c.top, " above its start");
 
@@ -229,7 +229,7 @@ void CheckTypedCharacter(const Snapshot& before, unsigned char c, const MainWind
   const std::string text = before.typed + static_cast<char>(c);
   int expected = 0;
   for (const game::Column& column : before.columns)
-    if (text.find(std::to_string(column.tag)) != std::string::npos) ++expected;
+    if (text.find(std::to_string(column.answer)) != std::string::npos) ++expected;
   const Snapshot after = Snapshot::Of(window);
   const std::int64_t hits = after.solved - before.solved;
   if (hits != expected)

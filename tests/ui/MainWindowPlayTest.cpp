@@ -267,8 +267,8 @@ TEST_P(ControlsOfState, AreShownAsTheStateSays) {
   // Whatever the state, the labels show what the game holds.
   for (int k = 1; k <= game::kColumnCount; ++k) {
     const game::Column& column = window.Game().Col(k);
-    EXPECT_EQ(Column(k)->Caption().toStdString(), column.caption) << k;
-    EXPECT_EQ(Column(k)->Tag(), column.tag) << k;
+    EXPECT_EQ(Column(k)->Caption().toStdString(), column.operation) << k;
+    EXPECT_EQ(Column(k)->Tag(), column.answer) << k;
     EXPECT_EQ(toolkit::Top(Column(k)), column.top) << k;
   }
   EXPECT_EQ(window.LabelPuntos->Caption().toStdString(), window.Game().SolvedText());
