@@ -43,14 +43,14 @@ inline long long Evaluate(const std::string& text) {
 
 inline void CheckPlayfield(const game::Playfield& g) {
   using game::State;
-  if (!IsDecimal(g.SolvedText())) Broken("solved counter is decimal", g.SolvedText());
-  if (!IsDecimal(g.LostText())) Broken("lost counter is decimal", g.LostText());
-  const long long lost = std::stoll(g.LostText());
+  if (g.Solved() < 0) Broken("counters never fall below zero", std::to_string(g.Solved()));
+  if (g.Lost() < 0) Broken("counters never fall below zero", std::to_string(g.Lost()));
+  const long long lost = g.Lost();
   const bool over = g.CurrentState() == State::Over;
   if (over != (g.WaterHeight() == game::kGameOverWaterHeight)) Broken("over exactly when the water is full");
   if (!over && !(g.WaterHeight() == game::kLayoutWaterHeight && lost == 0) &&
       g.WaterHeight() != game::kResetWaterHeight + game::kWaterRise * lost)
-    Broken("water rises 10 per loss", std::to_string(g.WaterHeight()) + " after " + g.LostText());
+    Broken("water rises 10 per loss", std::to_string(g.WaterHeight()) + " after " + std::to_string(lost));
   if (!over && g.WaterHeight() >= game::kPlayfieldHeight) Broken("a full playfield ends the game");
   if (g.FallStep() < 1) Broken("fall step at least 1");
   for (const game::Column& c : g.Columns()) {

@@ -24,7 +24,7 @@ namespace {
 
 // What a reply with an error must leave alone.
 std::string Fingerprint(const game::Playfield& g) {
-  std::string out = g.SolvedText() + "/" + g.LostText() + "/" + std::to_string(g.WaterHeight()) + "/" +
+  std::string out = std::to_string(g.Solved()) + "/" + std::to_string(g.Lost()) + "/" + std::to_string(g.WaterHeight()) + "/" +
                     std::string(game::StateName(g.CurrentState())) + "/" + g.TypedText() + "/";
   for (const game::Column& c : g.Columns())
     out += std::to_string(c.top) + "," + c.operation + "," + std::to_string(c.answer) + "," + std::to_string(c.speed) +

@@ -2,7 +2,6 @@
 
 #include "game/FallRules.h"
 
-#include <charconv>
 #include <limits>
 
 #include "game/Geometry.h"
@@ -26,18 +25,6 @@ int DrawColumnSpeed(Random& random, int level) {
   if (level <= 0) return 1;
   if (level == 1) return random.R(5) + 1;
   return random.R(10) + 1;
-}
-
-std::int64_t ReadCounter(const std::string& text) {
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return 0;
-  return value;
-}
-
-void IncrementCounter(std::string& text) {
-  const std::int64_t value = ReadCounter(text);
-  text = std::to_string(value < std::numeric_limits<std::int64_t>::max() ? value + 1 : value);
 }
 
 }  // namespace game

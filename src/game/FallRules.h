@@ -7,7 +7,6 @@
 // the water.
 
 #include <cstdint>
-#include <string>
 
 #include "game/Random.h"
 
@@ -25,10 +24,5 @@ bool ReachedWater(int labelTop, int waterHeight);
 // A column's speed by level: "Novato" 1 without a draw, "Normal" R(5)+1,
 // "Experto" R(10)+1. Levels below 0 count as "Novato", above 2 as "Experto".
 int DrawColumnSpeed(Random& random, int level);
-
-// The counters live as decimal text, as the labels show them; these read and
-// step that text. Text that is not a number reads as 0.
-std::int64_t ReadCounter(const std::string& text);
-void IncrementCounter(std::string& text);
 
 }  // namespace game

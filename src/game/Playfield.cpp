@@ -39,8 +39,8 @@ void Playfield::Reset() {
   waterHeight_ = kResetWaterHeight;
   fallStep_ = 1;
   for (int k = 1; k <= kColumnCount; ++k) NewColumnSpeed(k);
-  solved_ = "0";
-  lost_ = "0";
+  solved_ = 0;
+  lost_ = 0;
   waveTimer_ = true;
   // Cuts off the JUBILO of the finish routine at once.
   host_.PlayCue(cue::kRedoble);
@@ -87,7 +87,7 @@ bool Playfield::HideChecks() {
 
 bool Playfield::ColumnTick(int k) {
   if (!ValidColumn(k) || !ColumnTimersRun()) return false;
-  fallStep_ = FallStepFor(ReadCounter(solved_) - ReadCounter(lost_));
+  fallStep_ = FallStepFor(solved_ - lost_);
   Column& column = At(k);
   column.top += column.speed + fallStep_;
   if (ReachedWater(column.top, waterHeight_)) ColumnLost(k);
@@ -135,7 +135,7 @@ void Playfield::ColumnLost(int k) {
   column.top = -kLabelHeight;
   const std::string lost = column.operation;
   NewOperation(k);
-  IncrementCounter(lost_);
+  lost_ = OneMore(lost_);
   host_.ColumnLost(k, lost);
   // May end the game; the loss then still finishes its own steps.
   RaiseWater();
@@ -152,7 +152,7 @@ void Playfield::ColumnHit(int k) {
   column.top = -kLabelHeight;
   const std::string solved = column.operation;
   NewOperation(k);
-  IncrementCounter(solved_);
+  solved_ = OneMore(solved_);
   answerHit_ = true;
   host_.ColumnSolved(k, solved);
   NewColumnSpeed(k);

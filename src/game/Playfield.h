@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,12 @@ struct Column {
   int speed = 0;  // pixels per tick, drawn for the level at a reset, a hit or a loss
   CheckMark check;
 };
+
+// A counter of operations one further; at the largest value it stays there
+// rather than wrap.
+constexpr std::int64_t OneMore(std::int64_t count) {
+  return count < std::numeric_limits<std::int64_t>::max() ? count + 1 : count;
+}
 
 class Playfield {
  public:
@@ -98,8 +105,9 @@ class Playfield {
   int WaterTop() const { return game::WaterTop(waterHeight_); }
   // How many more losses the water holds before the game is over.
   int LossesLeft() const { return LossesWaterHolds(waterHeight_); }
-  const std::string& SolvedText() const { return solved_; }
-  const std::string& LostText() const { return lost_; }
+  // The operations solved and lost since the last reset.
+  std::int64_t Solved() const { return solved_; }
+  std::int64_t Lost() const { return lost_; }
 
   // Which timers run: the columns' only while playing, the check marks' from
   // a hit to its first tick, the wave's from the first reset on.
@@ -128,8 +136,8 @@ class Playfield {
   TypedAnswer typed_;
   bool answerHit_ = false;
   int waterHeight_ = kLayoutWaterHeight;
-  std::string solved_ = "0";
-  std::string lost_ = "0";
+  std::int64_t solved_ = 0;
+  std::int64_t lost_ = 0;
 
   bool checkTimer_ = false;
   bool waveTimer_ = false;

@@ -173,9 +173,9 @@ std::string Simulator::StateLine() const {
   }
   out += "], \"water\": " + std::to_string(field_.WaterHeight());
   out += ", \"solved\": ";
-  AppendJsonString(out, field_.SolvedText());
+  AppendJsonString(out, std::to_string(field_.Solved()));
   out += ", \"lost\": ";
-  AppendJsonString(out, field_.LostText());
+  AppendJsonString(out, std::to_string(field_.Lost()));
   out += ", \"fallStep\": " + std::to_string(field_.FallStep());
   out += ", \"typed\": ";
   AppendJsonString(out, field_.TypedText());

@@ -23,7 +23,8 @@
 // Reply keys, in this order: columns (five of top, caption, tag, speed, check,
 // checkLeft, checkTop), water, solved, lost, fallStep, typed, answerHit,
 // columnTimers, checkTimer, gameOver, state, cues. A column's caption is its
-// operation and its tag the answer, the names the window's labels give them.
+// operation and its tag the answer, the names the window's labels give them;
+// solved and lost are the counters as the window writes them, decimal strings.
 // Any other line gets {"error": "..."} and changes nothing.
 
 #include <cstdint>

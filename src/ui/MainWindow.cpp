@@ -240,8 +240,8 @@ void MainWindow::MirrorColumns() {
 
 void MainWindow::MirrorControls() {
   if (WaterHeight() != game_.WaterHeight()) SetWaterHeight(game_.WaterHeight());
-  LabelPuntos->SetCaption(QString::fromStdString(game_.SolvedText()));
-  LabelErrores->SetCaption(QString::fromStdString(game_.LostText()));
+  LabelPuntos->SetCaption(QString::number(game_.Solved()));
+  LabelErrores->SetCaption(QString::number(game_.Lost()));
   const game::State state = game_.CurrentState();
   SetVisible(ImgJuegoTerminado, state == game::State::Over);
   // Game over hands the settings back enabled, whatever became of them.

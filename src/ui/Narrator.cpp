@@ -23,11 +23,11 @@ QString NewIn(const game::Playfield& game, int k) {
 
 // "12 escritas, 1 perdida".
 QString Counts(const game::Playfield& game) {
-  const auto count = [](const std::string& n, const char* one, const char* many) {
-    return QString::fromStdString(n) + u' ' + QString::fromLatin1(n == "1" ? one : many);
+  const auto count = [](std::int64_t n, const char* one, const char* many) {
+    return QString::number(n) + u' ' + QString::fromLatin1(n == 1 ? one : many);
   };
-  return count(game.SolvedText(), "escrita", "escritas") + QStringLiteral(", ") +
-         count(game.LostText(), "perdida", "perdidas");
+  return count(game.Solved(), "escrita", "escritas") + QStringLiteral(", ") +
+         count(game.Lost(), "perdida", "perdidas");
 }
 
 QString WaterLeft(const game::Playfield& game) {

@@ -62,19 +62,4 @@ TEST(FallRules, SpeedsCoverTheirWholeRange) {
   }
 }
 
-TEST(FallRules, CountersStepTheirDecimalText) {
-  struct Case { std::string before; std::string after; };
-  const std::vector<Case> cases = {
-      {"0", "1"}, {"9", "10"}, {"99", "100"}, {"2147483647", "2147483648"},
-      {"", "1"}, {"abc", "1"},
-  };
-  for (Case c : cases) {
-    std::string text = c.before;
-    game::IncrementCounter(text);
-    EXPECT_EQ(text, c.after) << '"' << c.before << '"';
-  }
-  EXPECT_EQ(game::ReadCounter("27"), 27);
-  EXPECT_EQ(game::ReadCounter("12x"), 0);
-}
-
 }  // namespace

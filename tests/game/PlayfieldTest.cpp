@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "PlayfieldRig.h"
-#include "game/FallRules.h"
 #include "game/Playfield.h"
 
 namespace {
@@ -43,8 +43,8 @@ TEST(Playfield, CreationLeavesTheLayoutsState) {
   }
   EXPECT_EQ(f.WaterHeight(), 175);
   EXPECT_EQ(f.WaterTop(), 112);
-  EXPECT_EQ(f.SolvedText(), "0");
-  EXPECT_EQ(f.LostText(), "0");
+  EXPECT_EQ(f.Solved(), 0);
+  EXPECT_EQ(f.Lost(), 0);
   EXPECT_EQ(f.FallStep(), 1);
   EXPECT_EQ(f.TypedText(), "");
   EXPECT_FALSE(f.AnswerHit());
@@ -190,8 +190,8 @@ TEST(Playfield, CuesOfEachCommandInOrder) {
 
 // Everything the game shows, to compare across a refused command.
 std::string Board(const game::Playfield& f) {
-  std::string out = std::string(game::StateName(f.CurrentState())) + " " + f.SolvedText() + "/" +
-                    f.LostText() + " water " + std::to_string(f.WaterHeight()) + " step " +
+  std::string out = std::string(game::StateName(f.CurrentState())) + " " +
+                    std::to_string(f.Solved()) + "/" + std::to_string(f.Lost()) + " water " + std::to_string(f.WaterHeight()) + " step " +
                     std::to_string(f.FallStep()) + " typed " + f.TypedText() +
                     (f.AnswerHit() ? " hit" : "") + (f.ColumnTimersRun() ? " falling" : "") +
                     (f.CheckTimerRuns() ? " checks" : "") + (f.WaveTimerRuns() ? " wave" : "");
@@ -260,7 +260,7 @@ TEST(Playfield, FinishLeavesTheBoardAsItWas) {
   rig.Type("3");  // solves column 1
   const auto columns = rig.field.Columns();
   const int water = rig.field.WaterHeight();
-  const std::string solved = rig.field.SolvedText();
+  const std::int64_t solved = rig.field.Solved();
   rig.field.Finish();
   for (int k = 1; k <= 5; ++k) {
     EXPECT_EQ(rig.field.Col(k).top, columns[static_cast<std::size_t>(k - 1)].top);
@@ -268,7 +268,7 @@ TEST(Playfield, FinishLeavesTheBoardAsItWas) {
     EXPECT_EQ(rig.field.Col(k).check.visible, columns[static_cast<std::size_t>(k - 1)].check.visible);
   }
   EXPECT_EQ(rig.field.WaterHeight(), water);
-  EXPECT_EQ(rig.field.SolvedText(), solved);
+  EXPECT_EQ(rig.field.Solved(), solved);
   EXPECT_TRUE(rig.field.CheckTimerRuns());
   EXPECT_TRUE(rig.field.WaveTimerRuns());
   EXPECT_EQ(rig.field.CurrentState(), State::Finished);
@@ -283,8 +283,8 @@ TEST(Playfield, StartAfterGameOverClearsTheBoard) {
   ASSERT_EQ(rig.field.WaterHeight(), 303);
   rig.field.Start();
   EXPECT_EQ(rig.field.WaterHeight(), 25);
-  EXPECT_EQ(rig.field.SolvedText(), "0");
-  EXPECT_EQ(rig.field.LostText(), "0");
+  EXPECT_EQ(rig.field.Solved(), 0);
+  EXPECT_EQ(rig.field.Lost(), 0);
   EXPECT_EQ(rig.field.FallStep(), 1);
   EXPECT_EQ(rig.field.CurrentState(), State::Playing);
 }
@@ -299,6 +299,16 @@ TEST(Playfield, CheckTimerHidesEveryMarkAndStops) {
   rig.field.HideChecks();
   for (int k = 1; k <= 5; ++k) EXPECT_FALSE(rig.field.Col(k).check.visible) << k;
   EXPECT_FALSE(rig.field.CheckTimerRuns());
+}
+
+TEST(Playfield, CountersCountOneMoreAndStayAtTheLargestValue) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  struct Case { std::int64_t before; std::int64_t after; };
+  const std::vector<Case> cases = {
+      {0, 1}, {9, 10}, {99, 100}, {2147483647, 2147483648}, {kLargest - 1, kLargest},
+      {kLargest, kLargest},
+  };
+  for (const Case& c : cases) EXPECT_EQ(game::OneMore(c.before), c.after) << c.before;
 }
 
 // --- The rules on a whole playfield ------------------------------------------
@@ -330,8 +340,8 @@ TEST(Playfield, OutOfRangeColumnsAreIgnored) {
   const auto before = rig.field.Columns();
   for (const int k : {0, 6, -1}) EXPECT_FALSE(rig.field.ColumnTick(k)) << k;
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(rig.field.Col(k).top, before[static_cast<std::size_t>(k - 1)].top);
-  EXPECT_EQ(rig.field.SolvedText(), "0");
-  EXPECT_EQ(rig.field.LostText(), "0");
+  EXPECT_EQ(rig.field.Solved(), 0);
+  EXPECT_EQ(rig.field.Lost(), 0);
   EXPECT_TRUE(rig.host.log.empty());
 }
 
@@ -343,10 +353,10 @@ TEST(Playfield, LossWhenTheMiddleIsExactlyOnTheWaterLine) {
   // -45 + 7 * 41 = 242, and 242 + 22 = 264 = 289 - 25.
   for (int i = 0; i < 40; ++i) rig.field.ColumnTick(1);
   EXPECT_EQ(rig.field.Col(1).top, 235);
-  EXPECT_EQ(rig.field.LostText(), "0");
+  EXPECT_EQ(rig.field.Lost(), 0);
   rig.host.log.clear();
   rig.field.ColumnTick(1);
-  EXPECT_EQ(rig.field.LostText(), "1");
+  EXPECT_EQ(rig.field.Lost(), 1);
   EXPECT_EQ(rig.field.Col(1).top, -45);
   EXPECT_EQ(rig.field.WaterHeight(), 35);
   EXPECT_EQ(rig.host.log, (Log{"kind", "max", "level", "cue:FALLO"}));
@@ -360,7 +370,7 @@ TEST(Playfield, LossKeepsTypedTextAndCheckMarks) {
   rig.Type("x7");
   ASSERT_TRUE(rig.field.CheckTimerRuns());
   const game::CheckMark mark = rig.field.Col(1).check;
-  while (rig.field.LostText() == "0") rig.field.ColumnTick(2);
+  while (rig.field.Lost() == 0) rig.field.ColumnTick(2);
   EXPECT_EQ(rig.field.TypedText(), "x7");
   EXPECT_TRUE(rig.field.Col(1).check.visible);
   EXPECT_EQ(rig.field.Col(1).check.top, mark.top);
@@ -377,7 +387,7 @@ TEST(Playfield, TheTwentySeventhLossEndsTheGame) {
     const auto before = rig.field.Columns();
     rig.host.log.clear();
     rig.field.ColumnTick(k);
-    if (rig.field.LostText() == std::to_string(losses)) continue;
+    if (rig.field.Lost() == losses) continue;
     ++losses;
     // Each loss is told once, with the column's new operation in place, and
     // the water then holds one loss fewer: 26 after the first, none at last.
@@ -404,7 +414,7 @@ TEST(Playfield, TheTwentySeventhLossEndsTheGame) {
     }
   }
   EXPECT_EQ(losses, 27);
-  EXPECT_EQ(rig.field.LostText(), "27");
+  EXPECT_EQ(rig.field.Lost(), 27);
 }
 
 TEST(Playfield, HitPlacesTheCheckMarkWhereTheLabelWas) {
@@ -421,7 +431,7 @@ TEST(Playfield, HitPlacesTheCheckMarkWhereTheLabelWas) {
   EXPECT_EQ(c.top, -45);
   EXPECT_EQ(c.operation, "2+5");
   EXPECT_EQ(c.answer, 7);
-  EXPECT_EQ(rig.field.SolvedText(), "1");
+  EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_TRUE(rig.field.CheckTimerRuns());
   EXPECT_EQ(rig.field.TypedText(), "");
   EXPECT_FALSE(rig.field.AnswerHit());
@@ -434,7 +444,7 @@ TEST(Playfield, TwoColumnsWithOneResultAreBothHitByOneKey) {
   rig.ScriptSum(1, 2);
   rig.ScriptSum(2, 2);
   rig.Type("7");
-  EXPECT_EQ(rig.field.SolvedText(), "2");
+  EXPECT_EQ(rig.field.Solved(), 2);
   EXPECT_EQ(rig.host.log, (Log{"kind", "max", "level", "cue:ACIERTOJUEGO",
                                "kind", "max", "level", "cue:ACIERTOJUEGO"}));
   EXPECT_EQ(rig.field.Col(1).answer, 3);
@@ -448,10 +458,10 @@ TEST(Playfield, AColumnIsTestedOncePerCharacter) {
   rig.StartWithSums(kSmallSums);
   rig.ScriptSum(1, 2);  // column 1's new operation has the same result, 3
   rig.Type("3");
-  EXPECT_EQ(rig.field.SolvedText(), "1");
+  EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_EQ(rig.field.Col(1).answer, 3);
   rig.Type("x");  // the text was emptied: nothing to find
-  EXPECT_EQ(rig.field.SolvedText(), "1");
+  EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_EQ(rig.field.TypedText(), "x");
 }
 
@@ -461,10 +471,10 @@ TEST(Playfield, TwelveAndTwoAreBothSolvedByTheSecondCharacter) {
   rig.ScriptSum(3, 3);
   rig.ScriptSum(3, 3);
   rig.Type("1");
-  EXPECT_EQ(rig.field.SolvedText(), "0");
+  EXPECT_EQ(rig.field.Solved(), 0);
   EXPECT_EQ(rig.field.TypedText(), "1");
   rig.Type("2");
-  EXPECT_EQ(rig.field.SolvedText(), "2");
+  EXPECT_EQ(rig.field.Solved(), 2);
   EXPECT_EQ(rig.field.TypedText(), "");
 }
 
@@ -475,10 +485,10 @@ TEST(Playfield, AOneOnScreenTakesTheFirstDigitOfTwelve) {
   rig.field.Start();
   rig.random.AppendDraws({1, 2});  // column 1 becomes 2x3
   rig.Type("1");
-  EXPECT_EQ(rig.field.SolvedText(), "1");
+  EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_EQ(rig.field.TypedText(), "");
   rig.Type("2");
-  EXPECT_EQ(rig.field.SolvedText(), "1");  // the 2 stands alone: 12 is not solved
+  EXPECT_EQ(rig.field.Solved(), 1);  // the 2 stands alone: 12 is not solved
   EXPECT_EQ(rig.field.Col(2).answer, 12);
   EXPECT_EQ(rig.field.TypedText(), "2");
 }
@@ -490,7 +500,7 @@ TEST(Playfield, AZeroResultIsHitByAnyTextWithAZero) {
   rig.field.Start();
   rig.Type("1");
   rig.Type("0");  // typing 10 for some other column
-  EXPECT_EQ(rig.field.SolvedText(), "1");
+  EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_TRUE(rig.field.Col(1).check.visible);
 }
 
@@ -498,11 +508,11 @@ TEST(Playfield, TypedTextIsCarriedAcrossGames) {
   PlayfieldRig rig;
   rig.field.Reset();
   rig.Type("57");  // before the first game every answer is 0: no hit
-  EXPECT_EQ(rig.field.SolvedText(), "0");
+  EXPECT_EQ(rig.field.Solved(), 0);
   rig.StartWithSums({{{1, 1}, {4, 4}, {3, 4}, {9, 9}, {10, 10}}});  // 2, 8, 7, 18, 20
   EXPECT_EQ(rig.field.TypedText(), "57");
   rig.field.Type(200);  // any character: the 7 already waiting is found
-  EXPECT_EQ(rig.field.SolvedText(), "1");
+  EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_TRUE(rig.field.Col(3).check.visible);
   EXPECT_EQ(rig.field.TypedText(), "");
 }
@@ -513,7 +523,7 @@ TEST(Playfield, EveryByteCountsAndNothingIsRemoved) {
   const std::string keys = std::string("ab\b \0\x7f\xe9", 7);
   rig.Type(keys);
   EXPECT_EQ(rig.field.TypedText(), keys);
-  EXPECT_EQ(rig.field.SolvedText(), "0");
+  EXPECT_EQ(rig.field.Solved(), 0);
 }
 
 TEST(Playfield, HitWhilePausedCountsButNothingFalls) {
@@ -523,7 +533,7 @@ TEST(Playfield, HitWhilePausedCountsButNothingFalls) {
   rig.field.Pause();
   rig.host.log.clear();
   rig.Type("4");
-  EXPECT_EQ(rig.field.SolvedText(), "1");
+  EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_EQ(rig.field.Col(2).top, -45);
   EXPECT_TRUE(rig.field.Col(2).check.visible);
   EXPECT_FALSE(rig.field.ColumnTimersRun());
@@ -537,7 +547,7 @@ TEST(Playfield, FrozenOperationsCanStillBeSolvedAfterAGame) {
   for (int i = 0; i < 20; ++i) rig.field.ColumnTick(4);
   rig.field.Finish();
   rig.Type("8");
-  EXPECT_EQ(rig.field.SolvedText(), "1");
+  EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_EQ(rig.field.Col(4).top, -45);
   EXPECT_TRUE(rig.field.Col(4).check.visible);
   EXPECT_EQ(rig.field.CurrentState(), State::Finished);
@@ -549,9 +559,9 @@ TEST(Playfield, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
     if (shown) rig.field.Reset();
     rig.host.log.clear();
     rig.Type("a");
-    EXPECT_EQ(rig.field.SolvedText(), "0");
+    EXPECT_EQ(rig.field.Solved(), 0);
     rig.Type("0");
-    EXPECT_EQ(rig.field.SolvedText(), "5") << shown;
+    EXPECT_EQ(rig.field.Solved(), 5) << shown;
     EXPECT_EQ(rig.host.Cues(), std::vector<std::string>(5, "ACIERTOJUEGO"));
     for (int k = 1; k <= 5; ++k) {
       EXPECT_NE(rig.field.Col(k).operation, "xxxxxx");
@@ -559,7 +569,7 @@ TEST(Playfield, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
     }
     rig.ScriptSums({{{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}});
     rig.field.Start();
-    EXPECT_EQ(rig.field.SolvedText(), "0");
+    EXPECT_EQ(rig.field.Solved(), 0);
     EXPECT_EQ(rig.field.Col(1).operation, "1+2");
     EXPECT_EQ(rig.field.Col(5).operation, "5+5");
   }
@@ -570,7 +580,7 @@ TEST(Playfield, FallStepFollowsSolvedMinusLostAtEachTick) {
   rig.host.kind = 1;
   rig.field.Start();
   // Solve column 1 over and over; every pass solves at least one column.
-  while (game::ReadCounter(rig.field.SolvedText()) < 50) rig.Type(std::to_string(rig.field.Col(1).answer));
+  while (rig.field.Solved() < 50) rig.Type(std::to_string(rig.field.Col(1).answer));
   EXPECT_EQ(rig.field.FallStep(), 1);  // not recomputed until a tick
   const int top = rig.field.Col(2).top;
   rig.field.ColumnTick(2);
@@ -593,7 +603,7 @@ TEST(Playfield, HitsMatchAPlainSearchOfTheTypedText) {
     rig.field.HideChecks();
     const std::string text = rig.field.TypedText() + keys[rng() % keys.size()];
     const auto before = rig.field.Columns();
-    const std::int64_t solved = game::ReadCounter(rig.field.SolvedText());
+    const std::int64_t solved = rig.field.Solved();
     rig.field.Type(static_cast<unsigned char>(text.back()));
     int hits = 0;
     for (int k = 1; k <= 5; ++k) {
@@ -601,7 +611,7 @@ TEST(Playfield, HitsMatchAPlainSearchOfTheTypedText) {
       ASSERT_EQ(rig.field.Col(k).check.visible, expected) << "step " << step << " column " << k;
       hits += expected;
     }
-    ASSERT_EQ(game::ReadCounter(rig.field.SolvedText()), solved + hits);
+    ASSERT_EQ(rig.field.Solved(), solved + hits);
     ASSERT_EQ(rig.field.TypedText(), hits > 0 ? "" : text);
   }
 }

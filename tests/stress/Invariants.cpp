@@ -105,8 +105,8 @@ void CheckCountersAndWater(const MainWindowView& w, Faults& out) {
   const std::string lost = w.LabelErrores->Caption().toStdString();
   if (!IsDecimal(solved)) Fault(out, "solved counter \"", solved, "\" is not decimal");
   if (!IsDecimal(lost)) Fault(out, "lost counter \"", lost, "\" is not decimal");
-  if (solved != g.SolvedText()) Fault(out, "solved counter \"", solved, "\" differs from the game");
-  if (lost != g.LostText()) Fault(out, "lost counter \"", lost, "\" differs from the game");
+  if (solved != std::to_string(g.Solved())) Fault(out, "solved counter \"", solved, "\" differs from the game");
+  if (lost != std::to_string(g.Lost())) Fault(out, "lost counter \"", lost, "\" differs from the game");
   if (w.WaterHeight() != g.WaterHeight())
     Fault(out, "water panel ", w.WaterHeight(), " px high, the game says ", g.WaterHeight());
 
@@ -181,8 +181,8 @@ Snapshot Snapshot::Of(const MainWindowView& window) {
   const game::Playfield& g = window.Game();
   Snapshot s;
   s.state = g.CurrentState();
-  s.solved = CounterValue(g.SolvedText());
-  s.lost = CounterValue(g.LostText());
+  s.solved = g.Solved();
+  s.lost = g.Lost();
   s.water = g.WaterHeight();
   s.fallStep = g.FallStep();
   s.typed = g.TypedText();
@@ -245,7 +245,7 @@ void CheckColumnTick(const Snapshot& before, int k, const MainWindowView& window
   const game::Column& now = g.Col(k);
   const int step = game::FallStepFor(before.solved - before.lost);
   const int fallen = was.top + was.speed + step;
-  const bool lost = CounterValue(g.LostText()) == before.lost + 1;
+  const bool lost = g.Lost() == before.lost + 1;
   if (g.FallStep() != step) Fault(out, "fall step ", g.FallStep(), " for ", before.solved - before.lost);
   if (lost != game::ReachedWater(fallen, before.water))
     Fault(out, "column ", k, " at ", fallen, lost ? " was lost above" : " was not lost in", " the water");

@@ -44,7 +44,7 @@ TEST_P(OneKeyOneCharacter, WhereverTheFocusIs) {
   QTest::keyClick(receiver, Qt::Key_0, Qt::NoModifier);
 
   EXPECT_EQ(typed, 1) << "one key reached the game " << typed << " times";
-  EXPECT_EQ(window.Game().SolvedText(), "5");
+  EXPECT_EQ(window.Game().Solved(), 5);
   EXPECT_EQ(window.Game().TypedText(), "");
   toolkit::HintApplication::Instance().CancelHint();
 }
@@ -77,7 +77,7 @@ TEST(OneKeyOneCharacterInAGame, AnAnswerTypedWithTerminarFocused) {
   const std::string answer = std::to_string(window.Game().Col(1).answer);
   for (char d : answer) QTest::keyClick(window.BtnTerminar, d);
   EXPECT_EQ(typed, int(answer.size()));
-  EXPECT_GE(std::stoi(window.Game().SolvedText()), 1);
+  EXPECT_GE(window.Game().Solved(), 1);
   toolkit::HintApplication::Instance().CancelHint();
 }
 

@@ -166,7 +166,7 @@ TEST_F(Access, AScreenReaderSaysEachStepOfAGame) {
   Script({{2, 2}});
   Tick(4, 3);
   Tick(5, 1);
-  while (window.Game().LostText() == "0") Tick(1, 1);
+  while (window.Game().Lost() == 0) Tick(1, 1);
   EXPECT_EQ(heard(), Log{"Perdida 5+6, nueva 2+2. El agua aguanta 25 más."});
   Key(Qt::Key_Pause);
   // Nearest the water first; the three level at the top from left to right.

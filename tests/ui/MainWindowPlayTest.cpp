@@ -271,8 +271,8 @@ TEST_P(ControlsOfState, AreShownAsTheStateSays) {
     EXPECT_EQ(Column(k)->Tag(), column.answer) << k;
     EXPECT_EQ(toolkit::Top(Column(k)), column.top) << k;
   }
-  EXPECT_EQ(window.LabelPuntos->Caption().toStdString(), window.Game().SolvedText());
-  EXPECT_EQ(window.LabelErrores->Caption().toStdString(), window.Game().LostText());
+  EXPECT_EQ(window.LabelPuntos->Caption(), QString::number(window.Game().Solved()));
+  EXPECT_EQ(window.LabelErrores->Caption(), QString::number(window.Game().Lost()));
 }
 
 const QRect kWater25(2, 262, 573, 25);
