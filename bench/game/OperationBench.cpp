@@ -10,7 +10,7 @@ namespace {
 
 void BM_MakeOperation(benchmark::State& state) {
   game::Random random(7);
-  const int kind = static_cast<int>(state.range(0));
+  const auto kind = static_cast<game::OperationKind>(state.range(0));
   const int max = static_cast<int>(state.range(1));
   for (auto _ : state) {
     game::Operation op = game::MakeOperation(random, kind, max);

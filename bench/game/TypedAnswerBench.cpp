@@ -17,9 +17,9 @@ namespace {
 
 class QuietHost : public game::GameHost {
  public:
-  int OperationKind() override { return 1; }  // sums
+  game::OperationKind OperationKind() override { return game::kSumKind; }
   int MaxOperand() override { return 10; }
-  int Level() override { return 0; }
+  game::Level Level() override { return game::Level::Novato; }
   void PlayCue(std::string_view) override {}
 };
 

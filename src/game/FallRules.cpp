@@ -21,9 +21,9 @@ bool ReachedWater(int labelTop, int waterHeight) {
   return labelTop + kLabelHeight / 2 >= WaterLine(waterHeight);
 }
 
-int DrawColumnSpeed(Random& random, int level) {
-  if (level <= 0) return 1;
-  if (level == 1) return random.R(5) + 1;
+int DrawColumnSpeed(Random& random, Level level) {
+  if (level <= Level::Novato) return 1;
+  if (level == Level::Normal) return random.R(5) + 1;
   return random.R(10) + 1;
 }
 

@@ -21,8 +21,13 @@ int FallStepFor(std::int64_t solvedMinusLost);
 // reaches the water line: at or below it, not only past it.
 bool ReachedWater(int labelTop, int waterHeight);
 
-// A column's speed by level: "Novato" 1 without a draw, "Normal" R(5)+1,
-// "Experto" R(10)+1. Levels below 0 count as "Novato", above 2 as "Experto".
-int DrawColumnSpeed(Random& random, int level);
+// The items of the level radio group, which set how fast the columns fall.
+// Any other value counts as the nearest level: below Novato (such as the -1 of
+// a group with nothing selected) as Novato, above Experto as Experto.
+enum class Level : int { Novato = 0, Normal = 1, Experto = 2 };
+
+// A column's speed by level: Novato 1 without a draw, Normal R(5)+1,
+// Experto R(10)+1.
+int DrawColumnSpeed(Random& random, Level level);
 
 }  // namespace game

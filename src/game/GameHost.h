@@ -7,19 +7,23 @@
 
 #include <string_view>
 
+#include "game/FallRules.h"
+#include "game/Operation.h"
+
 namespace game {
 
 class GameHost {
  public:
   virtual ~GameHost() = default;
 
-  // The three settings are asked for afresh at every use, never cached.
-  // Operation kind: 0 "Todo", 1 "Sum.", 2 "Rest.", 3 "Mult.", 4 "Div.".
-  virtual int OperationKind() = 0;
-  // Largest operand, the value of the selected text: 10, 20, 30 or 40.
+  // The three settings are asked for afresh at every use, never cached. The
+  // kind and the level may be any value of their type: OperationKind and
+  // Level say what one outside their items counts as.
+  virtual game::OperationKind OperationKind() = 0;
+  // The largest operand, the number the selected item shows; MakeOperation
+  // says what becomes of one the game never offers.
   virtual int MaxOperand() = 0;
-  // Level: 0 "Novato", 1 "Normal", 2 "Experto".
-  virtual int Level() = 0;
+  virtual game::Level Level() = 0;
 
   // Starts the named recording; a new cue cuts off the one still sounding.
   virtual void PlayCue(std::string_view name) = 0;

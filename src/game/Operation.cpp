@@ -63,7 +63,7 @@ Operation MakeAnyOperation(Random& random, int max) {
   }
 }
 
-Operation MakeOperation(Random& random, int kind, int max) {
+Operation MakeOperation(Random& random, OperationKind kind, int max) {
   switch (kind) {
     case kSumKind:
       return MakeSum(random, max);

@@ -22,7 +22,8 @@ struct Operation {
   bool operator==(const Operation&) const = default;
 };
 
-// The items of the "Cuentas" radio group.
+// The items of the "Cuentas" radio group. Any other value, such as the -1 of
+// a group with nothing selected, counts as kAnyKind ("Todo").
 enum OperationKind : int {
   kAnyKind = 0,
   kSumKind = 1,
@@ -33,8 +34,8 @@ enum OperationKind : int {
 
 // max is one of 10, 20, 30, 40 in the game. Other values are kept within
 // 2 .. 46340, so that a quotient can always be found and a product fits in
-// 32 bits. A kind outside 0..4 counts as 0 ("Todo").
-Operation MakeOperation(Random& random, int kind, int max);
+// 32 bits.
+Operation MakeOperation(Random& random, OperationKind kind, int max);
 
 // k = R(4) picks sum, difference, product or quotient, which then draws its own.
 Operation MakeAnyOperation(Random& random, int max);

@@ -120,7 +120,7 @@ void Playfield::EndGame() {
 
 void Playfield::NewOperation(int k) {
   // Kind before max: both are read afresh for every operation.
-  const int kind = host_.OperationKind();
+  const OperationKind kind = host_.OperationKind();
   const int max = host_.MaxOperand();
   Operation operation = MakeOperation(random_, kind, max);
   Column& column = At(k);

@@ -111,10 +111,16 @@ std::string Simulator::RunSet(const std::vector<std::string_view>& words) {
   if (words.size() != 3) return "set takes a setting (kind, max or level) and a value";
   const std::string_view what = words[1];
   if (what == "kind") {
-    return ParseInRange(words[2], 0, 4, host_.kind) ? "" : "set kind takes 0..4";
+    int kind = 0;
+    if (!ParseInRange(words[2], 0, 4, kind)) return "set kind takes 0..4";
+    host_.kind = static_cast<game::OperationKind>(kind);
+    return {};
   }
   if (what == "level") {
-    return ParseInRange(words[2], 0, 2, host_.level) ? "" : "set level takes 0..2";
+    int level = 0;
+    if (!ParseInRange(words[2], 0, 2, level)) return "set level takes 0..2";
+    host_.level = static_cast<game::Level>(level);
+    return {};
   }
   if (what == "max") {
     int max = 0;

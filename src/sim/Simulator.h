@@ -56,14 +56,14 @@ class Simulator {
   // The radio groups' selections and a record of the cues.
   class Host : public game::GameHost {
    public:
-    int OperationKind() override { return kind; }
+    game::OperationKind OperationKind() override { return kind; }
     int MaxOperand() override { return max; }
-    int Level() override { return level; }
+    game::Level Level() override { return level; }
     void PlayCue(std::string_view name) override { cues.emplace_back(name); }
 
-    int kind = 0;   // "Todo"
-    int max = 10;   // "10"
-    int level = 1;  // "Normal"
+    game::OperationKind kind = game::kAnyKind;
+    int max = 10;
+    game::Level level = game::Level::Normal;
     std::vector<std::string> cues;
   };
 

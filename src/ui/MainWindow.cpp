@@ -192,7 +192,9 @@ void MainWindow::TimerCheckTimer() {
 
 // --- The settings, read afresh at each use ---------------------------------
 
-int MainWindow::OperationKind() { return RadioGroupCuenta->ItemIndex(); }
+game::OperationKind MainWindow::OperationKind() {
+  return static_cast<game::OperationKind>(RadioGroupCuenta->ItemIndex());
+}
 
 int MainWindow::MaxOperand() {
   const QStringList items = RadioGroupMax->Items();
@@ -200,7 +202,9 @@ int MainWindow::MaxOperand() {
   return index >= 0 && index < items.size() ? items[index].toInt() : 0;
 }
 
-int MainWindow::Level() { return RadioGroupModalidad->ItemIndex(); }
+game::Level MainWindow::Level() {
+  return static_cast<game::Level>(RadioGroupModalidad->ItemIndex());
+}
 
 void MainWindow::PlayCue(std::string_view name) {
   if (playCue_) playCue_(name);

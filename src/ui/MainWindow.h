@@ -147,9 +147,9 @@ class MainWindow : public toolkit::Form, private game::GameHost {
   void TimerCheckTimer();
 
   // game::GameHost: the settings are read from the radio groups at each use.
-  int OperationKind() override;
+  game::OperationKind OperationKind() override;
   int MaxOperand() override;
-  int Level() override;
+  game::Level Level() override;
   void PlayCue(std::string_view name) override;
   void ColumnSolved(int k, std::string_view operation) override;
   void ColumnLost(int k, std::string_view operation) override;

@@ -37,24 +37,27 @@ TEST(FallRules, LossWhenTheLabelsMiddleReachesTheWaterLine) {
   }
 }
 
+// By the level radio group's item index, including those it never gives.
 TEST(FallRules, ColumnSpeedByLevel) {
   struct Case { int level; std::uint64_t draw; int speed; std::size_t drawsUsed; };
   const std::vector<Case> cases = {
-      {0, 7, 1, 0}, {-1, 7, 1, 0},             // "Novato" never draws
-      {1, 0, 1, 1}, {1, 4, 5, 1}, {1, 7, 3, 1},  // R(5)+1
-      {2, 0, 1, 1}, {2, 9, 10, 1}, {2, 13, 4, 1}, {3, 9, 10, 1},  // R(10)+1
+      {0, 7, 1, 0}, {-1, 7, 1, 0}, {INT32_MIN, 7, 1, 0},  // "Novato" never draws
+      {1, 0, 1, 1}, {1, 4, 5, 1}, {1, 7, 3, 1},             // R(5)+1
+      {2, 0, 1, 1}, {2, 9, 10, 1}, {2, 13, 4, 1}, {3, 9, 10, 1}, {INT32_MAX, 9, 10, 1},  // R(10)+1
   };
   for (const Case& c : cases) {
     game::Random random(0);
     random.AppendDraws({c.draw});
-    EXPECT_EQ(game::DrawColumnSpeed(random, c.level), c.speed) << "level " << c.level;
+    EXPECT_EQ(game::DrawColumnSpeed(random, static_cast<game::Level>(c.level)), c.speed)
+        << "level " << c.level;
     EXPECT_EQ(1 - random.PendingDraws(), c.drawsUsed) << "level " << c.level;
   }
 }
 
 TEST(FallRules, SpeedsCoverTheirWholeRange) {
   game::Random random(5);
-  for (const auto& [level, top] : std::vector<std::pair<int, int>>{{1, 5}, {2, 10}}) {
+  for (const auto& [level, top] :
+       std::vector<std::pair<game::Level, int>>{{game::Level::Normal, 5}, {game::Level::Experto, 10}}) {
     std::vector<int> seen(static_cast<std::size_t>(top + 1));
     for (int i = 0; i < 2000; ++i) seen.at(static_cast<std::size_t>(game::DrawColumnSpeed(random, level)))++;
     EXPECT_EQ(seen[0], 0);

@@ -10,6 +10,11 @@
 
 namespace {
 
+using game::kAnyKind;
+using game::kDifferenceKind;
+using game::kProductKind;
+using game::kQuotientKind;
+using game::kSumKind;
 using game::MakeOperation;
 using game::Operation;
 using game::Random;
@@ -22,27 +27,27 @@ Random Scripted(std::initializer_list<std::uint64_t> draws) {
 
 // Which draw feeds which number, and with which range.
 TEST(Operation, EachKindDrawsItsNumbersInOrder) {
-  struct Case { int kind; int max; std::vector<std::uint64_t> draws; Operation expected; std::size_t used; };
+  struct Case { game::OperationKind kind; int max; std::vector<std::uint64_t> draws; Operation expected; std::size_t used; };
   const std::vector<Case> cases = {
-      {1, 10, {3, 6}, {"4+7", 11}, 2},
-      {1, 10, {9, 9}, {"10+10", 20}, 2},
-      {1, 40, {39, 0}, {"40+1", 41}, 2},
-      {2, 10, {6, 9}, {"7-3", 4}, 2},         // second draw is R(7): 9 mod 7 = 2
-      {2, 10, {6, 6}, {"7-7", 0}, 2},
-      {2, 10, {0, 5}, {"1-1", 0}, 2},         // R(1) still takes a draw
-      {2, 10, {9, 0}, {"10-1", 9}, 2},
-      {3, 10, {9, 9}, {"10x10", 100}, 2},
-      {3, 40, {39, 39}, {"40x40", 1600}, 2},
-      {3, 10, {0, 0}, {"1x1", 1}, 2},
-      {4, 10, {6, 1}, {"4/1", 4}, 2},         // q = (6+2)/2, d = (1+1)/2
-      {4, 10, {6, 3}, {"8/2", 4}, 2},
-      {4, 10, {8, 0, 9, 1}, {"5/1", 5}, 4},   // d 0, then 5 (25 > 10), then 1
-      {4, 10, {0, 9}, {"5/5", 1}, 2},
-      {0, 10, {0, 3, 6}, {"4+7", 11}, 3},     // k = 0: sum
-      {0, 10, {1, 6, 9}, {"7-3", 4}, 3},      // k = 1: difference
-      {0, 10, {2, 2, 3}, {"3x4", 12}, 3},     // k = 2: product
-      {0, 10, {3, 6, 3}, {"8/2", 4}, 3},      // k = 3: quotient
-      {0, 10, {7, 6, 3}, {"8/2", 4}, 3},      // 7 mod 4 = 3
+      {kSumKind, 10, {3, 6}, {"4+7", 11}, 2},
+      {kSumKind, 10, {9, 9}, {"10+10", 20}, 2},
+      {kSumKind, 40, {39, 0}, {"40+1", 41}, 2},
+      {kDifferenceKind, 10, {6, 9}, {"7-3", 4}, 2},         // second draw is R(7): 9 mod 7 = 2
+      {kDifferenceKind, 10, {6, 6}, {"7-7", 0}, 2},
+      {kDifferenceKind, 10, {0, 5}, {"1-1", 0}, 2},         // R(1) still takes a draw
+      {kDifferenceKind, 10, {9, 0}, {"10-1", 9}, 2},
+      {kProductKind, 10, {9, 9}, {"10x10", 100}, 2},
+      {kProductKind, 40, {39, 39}, {"40x40", 1600}, 2},
+      {kProductKind, 10, {0, 0}, {"1x1", 1}, 2},
+      {kQuotientKind, 10, {6, 1}, {"4/1", 4}, 2},         // q = (6+2)/2, d = (1+1)/2
+      {kQuotientKind, 10, {6, 3}, {"8/2", 4}, 2},
+      {kQuotientKind, 10, {8, 0, 9, 1}, {"5/1", 5}, 4},   // d 0, then 5 (25 > 10), then 1
+      {kQuotientKind, 10, {0, 9}, {"5/5", 1}, 2},
+      {kAnyKind, 10, {0, 3, 6}, {"4+7", 11}, 3},     // k = 0: sum
+      {kAnyKind, 10, {1, 6, 9}, {"7-3", 4}, 3},      // k = 1: difference
+      {kAnyKind, 10, {2, 2, 3}, {"3x4", 12}, 3},     // k = 2: product
+      {kAnyKind, 10, {3, 6, 3}, {"8/2", 4}, 3},      // k = 3: quotient
+      {kAnyKind, 10, {7, 6, 3}, {"8/2", 4}, 3},      // 7 mod 4 = 3
   };
   for (const Case& c : cases) {
     Random random(0);
@@ -56,8 +61,8 @@ TEST(Operation, EachKindDrawsItsNumbersInOrder) {
 
 // Every pair of draws for max 10: ranges, texts and results agree.
 TEST(Operation, SumDifferenceProductCoverExactlyTheirRanges) {
-  struct Case { int kind; char sign; int lowest; int highest; std::size_t forms; };
-  for (const Case& c : std::vector<Case>{{1, '+', 2, 20, 100}, {2, '-', 0, 9, 55}, {3, 'x', 1, 100, 100}}) {
+  struct Case { game::OperationKind kind; char sign; int lowest; int highest; std::size_t forms; };
+  for (const Case& c : std::vector<Case>{{kSumKind, '+', 2, 20, 100}, {kDifferenceKind, '-', 0, 9, 55}, {kProductKind, 'x', 1, 100, 100}}) {
     std::set<std::string> forms;
     std::set<int> results;
     for (std::uint64_t a = 0; a < 10; ++a) {
@@ -72,8 +77,8 @@ TEST(Operation, SumDifferenceProductCoverExactlyTheirRanges) {
         EXPECT_GE(x, 1);
         EXPECT_LE(x, 10);
         EXPECT_GE(y, 1);
-        EXPECT_LE(y, c.kind == 2 ? x : 10) << op.text;
-        EXPECT_EQ(op.result, c.kind == 1 ? x + y : c.kind == 2 ? x - y : x * y);
+        EXPECT_LE(y, c.kind == kDifferenceKind ? x : 10) << op.text;
+        EXPECT_EQ(op.result, c.kind == kSumKind ? x + y : c.kind == kDifferenceKind ? x - y : x * y);
         forms.insert(op.text);
         results.insert(op.result);
       }
@@ -84,20 +89,22 @@ TEST(Operation, SumDifferenceProductCoverExactlyTheirRanges) {
   }
 }
 
+// Kinds the radio group never gives, such as its -1 with nothing selected.
 TEST(Operation, UnknownKindCountsAsAny) {
-  for (const int kind : {-1, 5, 99}) {
+  for (const int kind : {-1, 5, 99, INT32_MIN, INT32_MAX}) {
     Random random = Scripted({2, 2, 3});
-    EXPECT_EQ(MakeOperation(random, kind, 10), (Operation{"3x4", 12})) << kind;
+    EXPECT_EQ(MakeOperation(random, static_cast<game::OperationKind>(kind), 10), (Operation{"3x4", 12}))
+        << kind;
   }
 }
 
 // A max the radio group can never give must still end and stay exact.
 TEST(Operation, OutOfRangeMaxStillGivesExactOperations) {
   for (const int max : {-5, 0, 1, 3, 1000000}) {
-    for (int kind = 0; kind <= 4; ++kind) {
+    for (int kind = kAnyKind; kind <= kQuotientKind; ++kind) {
       Random random(static_cast<std::uint64_t>(max * 7 + kind));
       for (int i = 0; i < 50; ++i) {
-        const Operation op = MakeOperation(random, kind, max);
+        const Operation op = MakeOperation(random, static_cast<game::OperationKind>(kind), max);
         EXPECT_GE(op.result, 0) << op.text;
         EXPECT_FALSE(op.text.empty());
       }

@@ -29,8 +29,8 @@ struct PlayfieldRig {
   }
 
   void StartWithSums(const std::array<std::pair<int, int>, kColumnCount>& sums) {
-    host.kind = 1;
-    host.level = 0;
+    host.kind = game::kSumKind;
+    host.level = game::Level::Novato;
     ScriptSums(sums);
     field.Start();
     host.log.clear();

@@ -58,7 +58,7 @@ TEST(Playfield, CreationLeavesTheLayoutsState) {
 
 TEST(Playfield, ResetFinishesThenResetsInOrder) {
   PlayfieldRig rig;
-  rig.host.level = 2;
+  rig.host.level = game::Level::Experto;
   rig.random.AppendDraws({0, 1, 2, 3, 9});
   rig.field.Reset();
   // JUBILO first, then one level read per speed, then REDOBLE.
@@ -77,7 +77,7 @@ TEST(Playfield, ResetFinishesThenResetsInOrder) {
 
 TEST(Playfield, ResetReseedsTheRandomSource) {
   PlayfieldRig rig;
-  rig.host.level = 2;
+  rig.host.level = game::Level::Experto;
   rig.random.PinReseed(77);
   rig.field.Reset();
   std::vector<int> first;
@@ -89,8 +89,8 @@ TEST(Playfield, ResetReseedsTheRandomSource) {
 
 TEST(Playfield, StartGivesEachLabelItsOwnOperationAfterTheReset) {
   PlayfieldRig rig;
-  rig.host.kind = 0;
-  rig.host.level = 1;
+  rig.host.kind = game::kAnyKind;
+  rig.host.level = game::Level::Normal;
   // Speeds for columns 1..5, then five operations of five kinds under "Todo".
   rig.random.AppendDraws({0, 1, 2, 3, 4,
                           0, 3, 6,  1, 6, 9,  2, 2, 3,  3, 6, 3,  4, 0, 0});
@@ -113,10 +113,12 @@ TEST(Playfield, StartGivesEachLabelItsOwnOperationAfterTheReset) {
 TEST(Playfield, SettingsAreReadAfreshForEveryLabel) {
   // A host whose kind changes between reads: each label follows it.
   struct Shifting : game::testing::RecordingHost {
-    int OperationKind() override { return next++ % 2 == 0 ? 1 : 3; }
+    game::OperationKind OperationKind() override {
+      return next++ % 2 == 0 ? game::kSumKind : game::kProductKind;
+    }
     int next = 0;
   } host;
-  host.level = 0;
+  host.level = game::Level::Novato;
   game::Random random(3);
   random.PinReseed(3);
   game::Playfield field(host, random);
@@ -155,7 +157,7 @@ TEST(Playfield, EachCommandLeadsToItsState) {
   };
   for (const Row& row : rows) {
     PlayfieldRig rig;
-    rig.host.level = 2;
+    rig.host.level = game::Level::Experto;
     row.reach(rig);
     const game::Playfield& f = rig.field;
     EXPECT_EQ(f.CurrentState(), row.state) << row.name;
@@ -230,7 +232,7 @@ TEST(Playfield, CommandsThatMakeNoSenseAreRefusedAndChangeNothing) {
     for (std::size_t i = 0; i < commands.size(); ++i) {
       SCOPED_TRACE(std::string(row.name) + ": " + commands[i].first);
       PlayfieldRig rig;
-      rig.host.level = 2;
+      rig.host.level = game::Level::Experto;
       row.reach(rig);
       rig.host.log.clear();
       const std::string before = Board(rig.field);
@@ -276,7 +278,7 @@ TEST(Playfield, FinishLeavesTheBoardAsItWas) {
 
 TEST(Playfield, StartAfterGameOverClearsTheBoard) {
   PlayfieldRig rig;
-  rig.host.level = 2;
+  rig.host.level = game::Level::Experto;
   rig.field.Start();
   PlayToGameOver(rig);
   ASSERT_EQ(rig.field.CurrentState(), State::Over);
@@ -324,7 +326,7 @@ TEST(Playfield, NovatoColumnsMoveTwoPixelsPerTick) {
 
 TEST(Playfield, ColumnMovesBySpeedPlusFallStep) {
   PlayfieldRig rig;
-  rig.host.level = 2;
+  rig.host.level = game::Level::Experto;
   rig.random.AppendDraws({5, 0, 9, 3, 1});  // speeds 6, 1, 10, 4, 2
   rig.field.Start();
   const int expected[] = {6, 1, 10, 4, 2};
@@ -347,7 +349,7 @@ TEST(Playfield, OutOfRangeColumnsAreIgnored) {
 
 TEST(Playfield, LossWhenTheMiddleIsExactlyOnTheWaterLine) {
   PlayfieldRig rig;
-  rig.host.level = 2;
+  rig.host.level = game::Level::Experto;
   rig.random.AppendDraws({5, 0, 0, 0, 0});  // column 1 falls 6 + 1 = 7 px a tick
   rig.field.Start();
   // -45 + 7 * 41 = 242, and 242 + 22 = 264 = 289 - 25.
@@ -379,7 +381,7 @@ TEST(Playfield, LossKeepsTypedTextAndCheckMarks) {
 
 TEST(Playfield, TheTwentySeventhLossEndsTheGame) {
   PlayfieldRig rig;
-  rig.host.level = 1;
+  rig.host.level = game::Level::Normal;
   rig.field.Start();
   int losses = 0;
   for (int tick = 0; tick < 100000 && rig.field.CurrentState() == State::Playing; ++tick) {
@@ -480,7 +482,7 @@ TEST(Playfield, TwelveAndTwoAreBothSolvedByTheSecondCharacter) {
 
 TEST(Playfield, AOneOnScreenTakesTheFirstDigitOfTwelve) {
   PlayfieldRig rig;
-  rig.host.kind = 3;
+  rig.host.kind = game::kProductKind;
   rig.random.AppendDraws({0, 0, 2, 3, 2, 4, 3, 4, 4, 4});  // 1, 12, 15, 20, 25
   rig.field.Start();
   rig.random.AppendDraws({1, 2});  // column 1 becomes 2x3
@@ -495,7 +497,7 @@ TEST(Playfield, AOneOnScreenTakesTheFirstDigitOfTwelve) {
 
 TEST(Playfield, AZeroResultIsHitByAnyTextWithAZero) {
   PlayfieldRig rig;
-  rig.host.kind = 2;
+  rig.host.kind = game::kDifferenceKind;
   rig.random.AppendDraws({5, 5, 9, 0, 2, 0, 3, 0, 4, 0});  // 6-6 = 0, 9, 2, 3, 4
   rig.field.Start();
   rig.Type("1");
@@ -577,7 +579,7 @@ TEST(Playfield, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
 
 TEST(Playfield, FallStepFollowsSolvedMinusLostAtEachTick) {
   PlayfieldRig rig;
-  rig.host.kind = 1;
+  rig.host.kind = game::kSumKind;
   rig.field.Start();
   // Solve column 1 over and over; every pass solves at least one column.
   while (rig.field.Solved() < 50) rig.Type(std::to_string(rig.field.Col(1).answer));
@@ -592,8 +594,8 @@ TEST(Playfield, FallStepFollowsSolvedMinusLostAtEachTick) {
 // the text plus the new character, as a plain search finds them.
 TEST(Playfield, HitsMatchAPlainSearchOfTheTypedText) {
   PlayfieldRig rig;
-  rig.host.kind = 0;
-  rig.host.level = 2;
+  rig.host.kind = game::kAnyKind;
+  rig.host.level = game::Level::Experto;
   rig.field.Start();
   std::mt19937 rng(99);
   const std::string keys = "0123456789x";

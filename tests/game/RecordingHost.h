@@ -18,7 +18,7 @@ namespace game::testing {
 
 class RecordingHost : public GameHost {
  public:
-  int OperationKind() override {
+  game::OperationKind OperationKind() override {
     log.emplace_back("kind");
     return kind;
   }
@@ -26,7 +26,7 @@ class RecordingHost : public GameHost {
     log.emplace_back("max");
     return max;
   }
-  int Level() override {
+  game::Level Level() override {
     log.emplace_back("level");
     return level;
   }
@@ -51,9 +51,9 @@ class RecordingHost : public GameHost {
     return cues;
   }
 
-  int kind = 1;   // sums: two draws each, easy to script
+  game::OperationKind kind = game::kSumKind;  // two draws each, easy to script
   int max = 10;
-  int level = 0;  // "Novato": speeds take no draws
+  game::Level level = game::Level::Novato;  // speeds take no draws
   std::vector<std::string> log;
   std::vector<std::string> told;
   const Playfield* field = nullptr;
