@@ -53,7 +53,8 @@ inline void CheckPlayfield(const game::Playfield& g) {
     Broken("water rises 10 per loss", std::to_string(g.WaterHeight()) + " after " + std::to_string(lost));
   if (!over && g.WaterHeight() >= game::kPlayfieldHeight) Broken("a full playfield ends the game");
   if (g.FallStep() < 1) Broken("fall step at least 1");
-  for (const game::Column& c : g.Columns()) {
+  for (int k = 1; k <= game::kColumnCount; ++k) {
+    const game::Column& c = g.Column(k);
     if (c.answer < 0) Broken("results are never negative");
     if (c.operation != "xxxxxx" && Evaluate(c.operation) != c.answer) Broken("operation and answer agree", c.operation);
     if (c.speed < 0 || c.speed > 10) Broken("speeds 1..10");

@@ -35,7 +35,7 @@ Playfield::Playfield(GameHost& host, Random& random) : host_(host), random_(rand
 void Playfield::Reset() {
   EndGame();
   random_.Reseed();
-  for (Column& column : columns_) column.top = -kLabelHeight;
+  for (game::Column& column : columns_) column.top = -kLabelHeight;
   waterHeight_ = kResetWaterHeight;
   fallStep_ = 1;
   for (int k = 1; k <= kColumnCount; ++k) NewColumnSpeed(k);
@@ -51,7 +51,6 @@ bool Playfield::Start() {
   // The game in hand is never thrown away by a second start.
   if (InGame()) return false;
   Reset();
-  answerHit_ = false;
   state_ = State::Playing;
   // Each label gets its own operation, with the settings read for each one.
   for (int k = 1; k <= kColumnCount; ++k) NewOperation(k);
@@ -81,14 +80,14 @@ bool Playfield::Resume() {
 bool Playfield::HideChecks() {
   if (!checkTimer_) return false;
   checkTimer_ = false;
-  for (Column& column : columns_) column.check.visible = false;
+  for (game::Column& column : columns_) column.check.visible = false;
   return true;
 }
 
 bool Playfield::ColumnTick(int k) {
   if (!ValidColumn(k) || !ColumnTimersRun()) return false;
   fallStep_ = FallStepFor(solved_ - lost_);
-  Column& column = At(k);
+  game::Column& column = At(k);
   column.top += column.speed + fallStep_;
   if (ReachedWater(column.top, waterHeight_)) ColumnLost(k);
   return true;
@@ -96,17 +95,16 @@ bool Playfield::ColumnTick(int k) {
 
 void Playfield::Type(unsigned char c) {
   typed_.Append(c);
+  bool hit = false;
   // Each column is tested once, with the answer it holds when its turn comes.
   for (int k = 1; k <= kColumnCount; ++k) {
     if (typed_.Contains(static_cast<std::size_t>(k - 1), At(k).answer)) {
       ColumnHit(k);
       host_.PlayCue(cue::kAciertoJuego);
+      hit = true;
     }
   }
-  if (answerHit_) {
-    typed_.Clear();
-    answerHit_ = false;
-  }
+  if (hit) typed_.Clear();
 }
 
 // --- The steps behind the verbs ---------------------------------------------
@@ -123,7 +121,7 @@ void Playfield::NewOperation(int k) {
   const OperationKind kind = host_.OperationKind();
   const int max = host_.MaxOperand();
   Operation operation = MakeOperation(random_, kind, max);
-  Column& column = At(k);
+  game::Column& column = At(k);
   column.operation = std::move(operation.text);
   column.answer = operation.result;
 }
@@ -131,7 +129,7 @@ void Playfield::NewOperation(int k) {
 void Playfield::NewColumnSpeed(int k) { At(k).speed = DrawColumnSpeed(random_, host_.Level()); }
 
 void Playfield::ColumnLost(int k) {
-  Column& column = At(k);
+  game::Column& column = At(k);
   column.top = -kLabelHeight;
   const std::string lost = column.operation;
   NewOperation(k);
@@ -144,7 +142,7 @@ void Playfield::ColumnLost(int k) {
 }
 
 void Playfield::ColumnHit(int k) {
-  Column& column = At(k);
+  game::Column& column = At(k);
   column.check = CheckMark{true, kLabelLefts[static_cast<std::size_t>(k - 1)] + kCheckOffsetX,
                            column.top + kCheckOffsetY};
   // A running check-mark timer keeps its period: one tick hides every mark.
@@ -153,7 +151,6 @@ void Playfield::ColumnHit(int k) {
   const std::string solved = column.operation;
   NewOperation(k);
   solved_ = OneMore(solved_);
-  answerHit_ = true;
   host_.ColumnSolved(k, solved);
   NewColumnSpeed(k);
 }

@@ -64,10 +64,11 @@ class Playfield {
   // asks the host for nothing and returns false.
 
   // The reset, whenever the window is shown, in any state: the finish routine,
-  // reseed, labels above the top, water 25, fall step 1, five speeds, counters
-  // "0", the wave set going; cues JUBILO, REDOBLE. Leaves the game Idle.
+  // a reseed, the labels just above the top with new speeds, the water at its
+  // reset height, the slowest fall step, nothing counted, the wave set going;
+  // cues JUBILO, REDOBLE. Leaves the game Idle and the operations as they are.
   void Reset();
-  // A new game: the reset, then the columns fall with five new operations.
+  // A new game: the reset, then the columns fall, each with a new operation.
   // Refused while a game runs (Playing or Paused).
   bool Start();
   // Ends the game in hand: the finish routine (cue JUBILO, columns stop).
@@ -79,14 +80,15 @@ class Playfield {
   // The columns fall again (cue JEJEJE); resuming while playing only repeats
   // the cue. Refused outside a game.
   bool Resume();
-  // The check-mark timer's tick: it stops and all five check marks go.
+  // The check-mark timer's tick: it stops and every check mark goes.
   // Refused while that timer is off.
   bool HideChecks();
-  // A tick of column k's timer (k = 1..5). Refused for any other k and while
-  // the column timers are off.
+  // A tick of column k's timer. Refused for a k that names no column and
+  // while the column timers are off.
   bool ColumnTick(int k);
-  // A character typed into the window, in any state: matched against the five
-  // expected results; after any hit the typed text is emptied.
+  // A character typed into the window, in any state: appended to the typed
+  // text, in which every column whose answer occurs is solved; after any hit
+  // the typed text is emptied, before Type returns.
   void Type(unsigned char c);
 
   // --- The game's state, which the window shows -------------------------
@@ -94,11 +96,12 @@ class Playfield {
   // A game runs: Playing or Paused.
   bool InGame() const { return state_ == State::Playing || state_ == State::Paused; }
 
-  const std::array<Column, kColumnCount>& Columns() const { return columns_; }
-  const Column& Col(int k) const { return columns_.at(static_cast<std::size_t>(k - 1)); }
+  // Column k, counted from 1 at the left to kColumnCount, as the game counts
+  // its columns everywhere: their timers, ColumnTick and the host's
+  // ColumnSolved and ColumnLost. Any other k throws std::out_of_range.
+  const game::Column& Column(int k) const { return columns_.at(static_cast<std::size_t>(k - 1)); }
   int FallStep() const { return fallStep_; }
   const std::string& TypedText() const { return typed_.Text(); }
-  bool AnswerHit() const { return answerHit_; }
   // Over the whole playfield once the game is over.
   int WaterHeight() const { return waterHeight_; }
   // Where the water begins, from the playfield's top.
@@ -117,9 +120,9 @@ class Playfield {
 
  private:
   static bool ValidColumn(int k) { return k >= 1 && k <= kColumnCount; }
-  Column& At(int k) { return columns_[static_cast<std::size_t>(k - 1)]; }
+  game::Column& At(int k) { return columns_[static_cast<std::size_t>(k - 1)]; }
 
-  // The rules behind the commands (k = 1..5).
+  // The steps behind the verbs, for column k.
   void EndGame();
   void NewOperation(int k);
   void NewColumnSpeed(int k);
@@ -131,10 +134,9 @@ class Playfield {
   GameHost& host_;
   Random& random_;
 
-  std::array<Column, kColumnCount> columns_{};
+  std::array<game::Column, kColumnCount> columns_{};
   int fallStep_ = 1;
   TypedAnswer typed_;
-  bool answerHit_ = false;
   int waterHeight_ = kLayoutWaterHeight;
   std::int64_t solved_ = 0;
   std::int64_t lost_ = 0;

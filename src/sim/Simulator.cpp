@@ -175,7 +175,7 @@ std::string Simulator::StateLine() const {
   std::string out = "{\"columns\": [";
   for (int k = 1; k <= game::kColumnCount; ++k) {
     if (k > 1) out += ", ";
-    AppendColumn(out, field_.Col(k));
+    AppendColumn(out, field_.Column(k));
   }
   out += "], \"water\": " + std::to_string(field_.WaterHeight());
   out += ", \"solved\": ";
@@ -185,8 +185,7 @@ std::string Simulator::StateLine() const {
   out += ", \"fallStep\": " + std::to_string(field_.FallStep());
   out += ", \"typed\": ";
   AppendJsonString(out, field_.TypedText());
-  out += ", \"answerHit\": ";
-  AppendBool(out, field_.AnswerHit());
+  out += ", \"answerHit\": false";
   out += ", \"columnTimers\": ";
   AppendBool(out, field_.ColumnTimersRun());
   out += ", \"checkTimer\": ";

@@ -25,6 +25,9 @@
 // columnTimers, checkTimer, gameOver, state, cues. A column's caption is its
 // operation and its tag the answer, the names the window's labels give them;
 // solved and lost are the counters as the window writes them, decimal strings.
+// answerHit is always false, kept for the drivers that read it: a key that
+// solves an operation empties the typed text within the same command, so no
+// reply ever finds a hit still waiting to empty it.
 // Any other line gets {"error": "..."} and changes nothing.
 
 #include <cstdint>

@@ -230,7 +230,7 @@ void MainWindow::Mirror() {
 void MainWindow::MirrorColumns() {
   toolkit::Label* labels[] = {Label1, Label2, Label3, Label4, Label5};
   for (int k = 1; k <= game::kColumnCount; ++k) {
-    const game::Column& column = game_.Col(k);
+    const game::Column& column = game_.Column(k);
     toolkit::Label* label = labels[k - 1];
     label->SetCaption(QString::fromLatin1(column.operation));
     label->SetTag(column.answer);

@@ -18,7 +18,7 @@ QString Spoken(std::string_view operation) {
 QString Spoken(const game::Column& column) { return Spoken(column.operation); }
 
 QString NewIn(const game::Playfield& game, int k) {
-  return QStringLiteral("nueva ") + Spoken(game.Col(k));
+  return QStringLiteral("nueva ") + Spoken(game.Column(k));
 }
 
 // "12 escritas, 1 perdida".
@@ -64,7 +64,7 @@ QString Narrator::Step(game::State before, const game::Playfield& game) {
 
   if (before != State::Playing && before != State::Paused && now == State::Playing) {
     QStringList operations;
-    for (int k = 1; k <= game::kColumnCount; ++k) operations << Spoken(game.Col(k));
+    for (int k = 1; k <= game::kColumnCount; ++k) operations << Spoken(game.Column(k));
     words << QStringLiteral("Comienza: ") + operations.join(QStringLiteral(", ")) + u'.';
   }
   // Operations solved with the board frozen after a game count, but there is
@@ -100,9 +100,9 @@ QString Narrator::Falling(const game::Playfield& game) {
   std::array<int, game::kColumnCount> order;
   std::iota(order.begin(), order.end(), 1);
   std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return game.Col(a).top > game.Col(b).top; });
+                   [&](int a, int b) { return game.Column(a).top > game.Column(b).top; });
   QStringList operations;
-  for (const int k : order) operations << Spoken(game.Col(k));
+  for (const int k : order) operations << Spoken(game.Column(k));
   const QString paused =
       game.CurrentState() == game::State::Paused ? QStringLiteral("En pausa. ") : QString();
   return paused + operations.join(QStringLiteral(", ")) + QStringLiteral(". ") + Counts(game) +

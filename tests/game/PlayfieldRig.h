@@ -20,7 +20,7 @@ struct PlayfieldRig {
     host.field = &field;
   }
 
-  // Queues the draws of five sums a+b (the host's kind 1, level 0).
+  // Queues the draws of five sums a+b (the host's kSumKind at Novato).
   void ScriptSums(const std::array<std::pair<int, int>, kColumnCount>& sums) {
     for (const auto& [a, b] : sums) ScriptSum(a, b);
   }

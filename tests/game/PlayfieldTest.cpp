@@ -36,10 +36,10 @@ TEST(Playfield, CreationLeavesTheLayoutsState) {
   PlayfieldRig rig;
   const game::Playfield& f = rig.field;
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(f.Col(k).top, 8);
-    EXPECT_EQ(f.Col(k).operation, "xxxxxx");
-    EXPECT_EQ(f.Col(k).answer, 0);
-    EXPECT_FALSE(f.Col(k).check.visible);
+    EXPECT_EQ(f.Column(k).top, 8);
+    EXPECT_EQ(f.Column(k).operation, "xxxxxx");
+    EXPECT_EQ(f.Column(k).answer, 0);
+    EXPECT_FALSE(f.Column(k).check.visible);
   }
   EXPECT_EQ(f.WaterHeight(), 175);
   EXPECT_EQ(f.WaterTop(), 112);
@@ -47,7 +47,6 @@ TEST(Playfield, CreationLeavesTheLayoutsState) {
   EXPECT_EQ(f.Lost(), 0);
   EXPECT_EQ(f.FallStep(), 1);
   EXPECT_EQ(f.TypedText(), "");
-  EXPECT_FALSE(f.AnswerHit());
   EXPECT_FALSE(f.ColumnTimersRun());
   EXPECT_FALSE(f.CheckTimerRuns());
   EXPECT_FALSE(f.WaveTimerRuns());
@@ -65,10 +64,10 @@ TEST(Playfield, ResetFinishesThenResetsInOrder) {
   EXPECT_EQ(rig.host.log, (Log{"cue:JUBILO", "level", "level", "level", "level", "level", "cue:REDOBLE"}));
   const int speeds[] = {1, 2, 3, 4, 10};
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(rig.field.Col(k).top, -45);
-    EXPECT_EQ(rig.field.Col(k).speed, speeds[k - 1]);
-    EXPECT_EQ(rig.field.Col(k).operation, "xxxxxx");  // no new operations
-    EXPECT_EQ(rig.field.Col(k).answer, 0);
+    EXPECT_EQ(rig.field.Column(k).top, -45);
+    EXPECT_EQ(rig.field.Column(k).speed, speeds[k - 1]);
+    EXPECT_EQ(rig.field.Column(k).operation, "xxxxxx");  // no new operations
+    EXPECT_EQ(rig.field.Column(k).answer, 0);
   }
   EXPECT_EQ(rig.field.WaterHeight(), 25);
   EXPECT_TRUE(rig.field.WaveTimerRuns());
@@ -81,10 +80,10 @@ TEST(Playfield, ResetReseedsTheRandomSource) {
   rig.random.PinReseed(77);
   rig.field.Reset();
   std::vector<int> first;
-  for (int k = 1; k <= 5; ++k) first.push_back(rig.field.Col(k).speed);
+  for (int k = 1; k <= 5; ++k) first.push_back(rig.field.Column(k).speed);
   rig.random.R(1000);  // move the generator on
   rig.field.Reset();
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(rig.field.Col(k).speed, first[static_cast<std::size_t>(k - 1)]);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(rig.field.Column(k).speed, first[static_cast<std::size_t>(k - 1)]);
 }
 
 TEST(Playfield, StartGivesEachLabelItsOwnOperationAfterTheReset) {
@@ -101,10 +100,10 @@ TEST(Playfield, StartGivesEachLabelItsOwnOperationAfterTheReset) {
   EXPECT_EQ(rig.host.log, expected);
   const std::vector<std::pair<std::string, int>> ops = {{"4+7", 11}, {"7-3", 4}, {"3x4", 12}, {"8/2", 4}, {"1+1", 2}};
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(rig.field.Col(k).operation, ops[static_cast<std::size_t>(k - 1)].first);
-    EXPECT_EQ(rig.field.Col(k).answer, ops[static_cast<std::size_t>(k - 1)].second);
-    EXPECT_EQ(rig.field.Col(k).speed, k);
-    EXPECT_EQ(rig.field.Col(k).top, -45);
+    EXPECT_EQ(rig.field.Column(k).operation, ops[static_cast<std::size_t>(k - 1)].first);
+    EXPECT_EQ(rig.field.Column(k).answer, ops[static_cast<std::size_t>(k - 1)].second);
+    EXPECT_EQ(rig.field.Column(k).speed, k);
+    EXPECT_EQ(rig.field.Column(k).top, -45);
   }
   EXPECT_EQ(rig.random.PendingDraws(), 0u);
   EXPECT_EQ(rig.field.CurrentState(), State::Playing);
@@ -125,7 +124,7 @@ TEST(Playfield, SettingsAreReadAfreshForEveryLabel) {
   field.Start();
   for (int k = 1; k <= 5; ++k) {
     const char sign = k % 2 == 1 ? '+' : 'x';
-    EXPECT_NE(field.Col(k).operation.find(sign), std::string::npos) << field.Col(k).operation;
+    EXPECT_NE(field.Column(k).operation.find(sign), std::string::npos) << field.Column(k).operation;
   }
 }
 
@@ -193,14 +192,16 @@ TEST(Playfield, CuesOfEachCommandInOrder) {
 // Everything the game shows, to compare across a refused command.
 std::string Board(const game::Playfield& f) {
   std::string out = std::string(game::StateName(f.CurrentState())) + " " +
-                    std::to_string(f.Solved()) + "/" + std::to_string(f.Lost()) + " water " + std::to_string(f.WaterHeight()) + " step " +
-                    std::to_string(f.FallStep()) + " typed " + f.TypedText() +
-                    (f.AnswerHit() ? " hit" : "") + (f.ColumnTimersRun() ? " falling" : "") +
+                    std::to_string(f.Solved()) + "/" + std::to_string(f.Lost()) + " water " +
+                    std::to_string(f.WaterHeight()) + " step " + std::to_string(f.FallStep()) +
+                    " typed " + f.TypedText() + (f.ColumnTimersRun() ? " falling" : "") +
                     (f.CheckTimerRuns() ? " checks" : "") + (f.WaveTimerRuns() ? " wave" : "");
-  for (const game::Column& c : f.Columns())
+  for (int k = 1; k <= game::kColumnCount; ++k) {
+    const game::Column& c = f.Column(k);
     out += " | " + std::to_string(c.top) + " " + c.operation + "=" + std::to_string(c.answer) + " v" +
            std::to_string(c.speed) + (c.check.visible ? " check " : " ") + std::to_string(c.check.left) +
            "," + std::to_string(c.check.top);
+  }
   return out;
 }
 
@@ -260,14 +261,14 @@ TEST(Playfield, FinishLeavesTheBoardAsItWas) {
   rig.StartWithSums({{{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}});
   for (int i = 0; i < 30; ++i) rig.field.ColumnTick(1 + i % 5);
   rig.Type("3");  // solves column 1
-  const auto columns = rig.field.Columns();
+  const game::Playfield before = rig.field;
   const int water = rig.field.WaterHeight();
   const std::int64_t solved = rig.field.Solved();
   rig.field.Finish();
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(rig.field.Col(k).top, columns[static_cast<std::size_t>(k - 1)].top);
-    EXPECT_EQ(rig.field.Col(k).answer, columns[static_cast<std::size_t>(k - 1)].answer);
-    EXPECT_EQ(rig.field.Col(k).check.visible, columns[static_cast<std::size_t>(k - 1)].check.visible);
+    EXPECT_EQ(rig.field.Column(k).top, before.Column(k).top);
+    EXPECT_EQ(rig.field.Column(k).answer, before.Column(k).answer);
+    EXPECT_EQ(rig.field.Column(k).check.visible, before.Column(k).check.visible);
   }
   EXPECT_EQ(rig.field.WaterHeight(), water);
   EXPECT_EQ(rig.field.Solved(), solved);
@@ -296,10 +297,10 @@ TEST(Playfield, CheckTimerHidesEveryMarkAndStops) {
   rig.StartWithSums({{{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}});
   rig.Type("3");
   rig.Type("4");
-  ASSERT_TRUE(rig.field.Col(1).check.visible);
-  ASSERT_TRUE(rig.field.Col(2).check.visible);
+  ASSERT_TRUE(rig.field.Column(1).check.visible);
+  ASSERT_TRUE(rig.field.Column(2).check.visible);
   rig.field.HideChecks();
-  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(rig.field.Col(k).check.visible) << k;
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(rig.field.Column(k).check.visible) << k;
   EXPECT_FALSE(rig.field.CheckTimerRuns());
 }
 
@@ -319,8 +320,8 @@ TEST(Playfield, NovatoColumnsMoveTwoPixelsPerTick) {
   PlayfieldRig rig;
   rig.StartWithSums(kSmallSums);
   for (int i = 0; i < 10; ++i) rig.field.ColumnTick(3);
-  EXPECT_EQ(rig.field.Col(3).top, -45 + 10 * 2);
-  EXPECT_EQ(rig.field.Col(2).top, -45);
+  EXPECT_EQ(rig.field.Column(3).top, -45 + 10 * 2);
+  EXPECT_EQ(rig.field.Column(2).top, -45);
   EXPECT_EQ(rig.field.FallStep(), 1);
 }
 
@@ -332,16 +333,16 @@ TEST(Playfield, ColumnMovesBySpeedPlusFallStep) {
   const int expected[] = {6, 1, 10, 4, 2};
   for (int k = 1; k <= 5; ++k) {
     rig.field.ColumnTick(k);
-    EXPECT_EQ(rig.field.Col(k).top, -45 + expected[k - 1] + 1) << k;
+    EXPECT_EQ(rig.field.Column(k).top, -45 + expected[k - 1] + 1) << k;
   }
 }
 
 TEST(Playfield, OutOfRangeColumnsAreIgnored) {
   PlayfieldRig rig;
   rig.StartWithSums(kSmallSums);
-  const auto before = rig.field.Columns();
+  const game::Playfield before = rig.field;
   for (const int k : {0, 6, -1}) EXPECT_FALSE(rig.field.ColumnTick(k)) << k;
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(rig.field.Col(k).top, before[static_cast<std::size_t>(k - 1)].top);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(rig.field.Column(k).top, before.Column(k).top);
   EXPECT_EQ(rig.field.Solved(), 0);
   EXPECT_EQ(rig.field.Lost(), 0);
   EXPECT_TRUE(rig.host.log.empty());
@@ -354,12 +355,12 @@ TEST(Playfield, LossWhenTheMiddleIsExactlyOnTheWaterLine) {
   rig.field.Start();
   // -45 + 7 * 41 = 242, and 242 + 22 = 264 = 289 - 25.
   for (int i = 0; i < 40; ++i) rig.field.ColumnTick(1);
-  EXPECT_EQ(rig.field.Col(1).top, 235);
+  EXPECT_EQ(rig.field.Column(1).top, 235);
   EXPECT_EQ(rig.field.Lost(), 0);
   rig.host.log.clear();
   rig.field.ColumnTick(1);
   EXPECT_EQ(rig.field.Lost(), 1);
-  EXPECT_EQ(rig.field.Col(1).top, -45);
+  EXPECT_EQ(rig.field.Column(1).top, -45);
   EXPECT_EQ(rig.field.WaterHeight(), 35);
   EXPECT_EQ(rig.host.log, (Log{"kind", "max", "level", "cue:FALLO"}));
 }
@@ -371,11 +372,11 @@ TEST(Playfield, LossKeepsTypedTextAndCheckMarks) {
   rig.Type("3");  // column 1 solved (now 9): its check mark shows
   rig.Type("x7");
   ASSERT_TRUE(rig.field.CheckTimerRuns());
-  const game::CheckMark mark = rig.field.Col(1).check;
+  const game::CheckMark mark = rig.field.Column(1).check;
   while (rig.field.Lost() == 0) rig.field.ColumnTick(2);
   EXPECT_EQ(rig.field.TypedText(), "x7");
-  EXPECT_TRUE(rig.field.Col(1).check.visible);
-  EXPECT_EQ(rig.field.Col(1).check.top, mark.top);
+  EXPECT_TRUE(rig.field.Column(1).check.visible);
+  EXPECT_EQ(rig.field.Column(1).check.top, mark.top);
   EXPECT_TRUE(rig.field.CheckTimerRuns());
 }
 
@@ -386,7 +387,7 @@ TEST(Playfield, TheTwentySeventhLossEndsTheGame) {
   int losses = 0;
   for (int tick = 0; tick < 100000 && rig.field.CurrentState() == State::Playing; ++tick) {
     const int k = 1 + tick % 5;
-    const auto before = rig.field.Columns();
+    const game::Playfield before = rig.field;
     rig.host.log.clear();
     rig.field.ColumnTick(k);
     if (rig.field.Lost() == losses) continue;
@@ -395,8 +396,8 @@ TEST(Playfield, TheTwentySeventhLossEndsTheGame) {
     // the water then holds one loss fewer: 26 after the first, none at last.
     ASSERT_EQ(rig.host.told.size(), std::size_t(losses));
     EXPECT_EQ(rig.host.told.back(), "lost " + std::to_string(k) + " " +
-                                        before[std::size_t(k - 1)].operation + " > " +
-                                        rig.field.Col(k).operation);
+                                        before.Column(k).operation + " > " +
+                                        rig.field.Column(k).operation);
     EXPECT_EQ(rig.field.LossesLeft(), std::max(0, 27 - losses - 1));
     if (losses < 27) {
       EXPECT_EQ(rig.field.WaterHeight(), 25 + 10 * losses);
@@ -408,10 +409,10 @@ TEST(Playfield, TheTwentySeventhLossEndsTheGame) {
     EXPECT_EQ(rig.field.WaterHeight(), 303);
     EXPECT_FALSE(rig.field.ColumnTimersRun());
     EXPECT_EQ(rig.field.CurrentState(), State::Over);
-    EXPECT_EQ(rig.field.Col(k).top, -45);
+    EXPECT_EQ(rig.field.Column(k).top, -45);
     for (int other = 1; other <= 5; ++other) {
       if (other != k) {
-        EXPECT_EQ(rig.field.Col(other).top, before[static_cast<std::size_t>(other - 1)].top);
+        EXPECT_EQ(rig.field.Column(other).top, before.Column(other).top);
       }
     }
   }
@@ -426,7 +427,7 @@ TEST(Playfield, HitPlacesTheCheckMarkWhereTheLabelWas) {
   rig.ScriptSum(2, 5);
   rig.host.log.clear();
   rig.Type("10");
-  const game::Column& c = rig.field.Col(5);
+  const game::Column& c = rig.field.Column(5);
   EXPECT_TRUE(c.check.visible);
   EXPECT_EQ(c.check.left, 458 + 5);
   EXPECT_EQ(c.check.top, 55 - 30);
@@ -436,7 +437,6 @@ TEST(Playfield, HitPlacesTheCheckMarkWhereTheLabelWas) {
   EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_TRUE(rig.field.CheckTimerRuns());
   EXPECT_EQ(rig.field.TypedText(), "");
-  EXPECT_FALSE(rig.field.AnswerHit());
   EXPECT_EQ(rig.host.log, (Log{"kind", "max", "level", "cue:ACIERTOJUEGO"}));
 }
 
@@ -449,8 +449,8 @@ TEST(Playfield, TwoColumnsWithOneResultAreBothHitByOneKey) {
   EXPECT_EQ(rig.field.Solved(), 2);
   EXPECT_EQ(rig.host.log, (Log{"kind", "max", "level", "cue:ACIERTOJUEGO",
                                "kind", "max", "level", "cue:ACIERTOJUEGO"}));
-  EXPECT_EQ(rig.field.Col(1).answer, 3);
-  EXPECT_EQ(rig.field.Col(3).answer, 4);
+  EXPECT_EQ(rig.field.Column(1).answer, 3);
+  EXPECT_EQ(rig.field.Column(3).answer, 4);
   EXPECT_EQ(rig.field.TypedText(), "");
   EXPECT_EQ(rig.host.told, (Log{"solved 1 3+4 > 1+2", "solved 3 2+5 > 2+2"}));
 }
@@ -461,7 +461,7 @@ TEST(Playfield, AColumnIsTestedOncePerCharacter) {
   rig.ScriptSum(1, 2);  // column 1's new operation has the same result, 3
   rig.Type("3");
   EXPECT_EQ(rig.field.Solved(), 1);
-  EXPECT_EQ(rig.field.Col(1).answer, 3);
+  EXPECT_EQ(rig.field.Column(1).answer, 3);
   rig.Type("x");  // the text was emptied: nothing to find
   EXPECT_EQ(rig.field.Solved(), 1);
   EXPECT_EQ(rig.field.TypedText(), "x");
@@ -491,7 +491,7 @@ TEST(Playfield, AOneOnScreenTakesTheFirstDigitOfTwelve) {
   EXPECT_EQ(rig.field.TypedText(), "");
   rig.Type("2");
   EXPECT_EQ(rig.field.Solved(), 1);  // the 2 stands alone: 12 is not solved
-  EXPECT_EQ(rig.field.Col(2).answer, 12);
+  EXPECT_EQ(rig.field.Column(2).answer, 12);
   EXPECT_EQ(rig.field.TypedText(), "2");
 }
 
@@ -503,7 +503,7 @@ TEST(Playfield, AZeroResultIsHitByAnyTextWithAZero) {
   rig.Type("1");
   rig.Type("0");  // typing 10 for some other column
   EXPECT_EQ(rig.field.Solved(), 1);
-  EXPECT_TRUE(rig.field.Col(1).check.visible);
+  EXPECT_TRUE(rig.field.Column(1).check.visible);
 }
 
 TEST(Playfield, TypedTextIsCarriedAcrossGames) {
@@ -515,7 +515,7 @@ TEST(Playfield, TypedTextIsCarriedAcrossGames) {
   EXPECT_EQ(rig.field.TypedText(), "57");
   rig.field.Type(200);  // any character: the 7 already waiting is found
   EXPECT_EQ(rig.field.Solved(), 1);
-  EXPECT_TRUE(rig.field.Col(3).check.visible);
+  EXPECT_TRUE(rig.field.Column(3).check.visible);
   EXPECT_EQ(rig.field.TypedText(), "");
 }
 
@@ -536,8 +536,8 @@ TEST(Playfield, HitWhilePausedCountsButNothingFalls) {
   rig.host.log.clear();
   rig.Type("4");
   EXPECT_EQ(rig.field.Solved(), 1);
-  EXPECT_EQ(rig.field.Col(2).top, -45);
-  EXPECT_TRUE(rig.field.Col(2).check.visible);
+  EXPECT_EQ(rig.field.Column(2).top, -45);
+  EXPECT_TRUE(rig.field.Column(2).check.visible);
   EXPECT_FALSE(rig.field.ColumnTimersRun());
   EXPECT_EQ(rig.field.CurrentState(), State::Paused);
   EXPECT_EQ(rig.host.Cues(), (std::vector<std::string>{"ACIERTOJUEGO"}));
@@ -550,8 +550,8 @@ TEST(Playfield, FrozenOperationsCanStillBeSolvedAfterAGame) {
   rig.field.Finish();
   rig.Type("8");
   EXPECT_EQ(rig.field.Solved(), 1);
-  EXPECT_EQ(rig.field.Col(4).top, -45);
-  EXPECT_TRUE(rig.field.Col(4).check.visible);
+  EXPECT_EQ(rig.field.Column(4).top, -45);
+  EXPECT_TRUE(rig.field.Column(4).check.visible);
   EXPECT_EQ(rig.field.CurrentState(), State::Finished);
 }
 
@@ -566,14 +566,14 @@ TEST(Playfield, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
     EXPECT_EQ(rig.field.Solved(), 5) << shown;
     EXPECT_EQ(rig.host.Cues(), std::vector<std::string>(5, "ACIERTOJUEGO"));
     for (int k = 1; k <= 5; ++k) {
-      EXPECT_NE(rig.field.Col(k).operation, "xxxxxx");
-      EXPECT_GT(rig.field.Col(k).answer, 0);
+      EXPECT_NE(rig.field.Column(k).operation, "xxxxxx");
+      EXPECT_GT(rig.field.Column(k).answer, 0);
     }
     rig.ScriptSums({{{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}});
     rig.field.Start();
     EXPECT_EQ(rig.field.Solved(), 0);
-    EXPECT_EQ(rig.field.Col(1).operation, "1+2");
-    EXPECT_EQ(rig.field.Col(5).operation, "5+5");
+    EXPECT_EQ(rig.field.Column(1).operation, "1+2");
+    EXPECT_EQ(rig.field.Column(5).operation, "5+5");
   }
 }
 
@@ -582,12 +582,12 @@ TEST(Playfield, FallStepFollowsSolvedMinusLostAtEachTick) {
   rig.host.kind = game::kSumKind;
   rig.field.Start();
   // Solve column 1 over and over; every pass solves at least one column.
-  while (rig.field.Solved() < 50) rig.Type(std::to_string(rig.field.Col(1).answer));
+  while (rig.field.Solved() < 50) rig.Type(std::to_string(rig.field.Column(1).answer));
   EXPECT_EQ(rig.field.FallStep(), 1);  // not recomputed until a tick
-  const int top = rig.field.Col(2).top;
+  const int top = rig.field.Column(2).top;
   rig.field.ColumnTick(2);
   EXPECT_EQ(rig.field.FallStep(), 2);
-  EXPECT_EQ(rig.field.Col(2).top, top + 1 + 2);
+  EXPECT_EQ(rig.field.Column(2).top, top + 1 + 2);
 }
 
 // Whatever is typed, the columns hit are exactly those whose result occurs in
@@ -604,13 +604,13 @@ TEST(Playfield, HitsMatchAPlainSearchOfTheTypedText) {
     if (rig.field.CurrentState() == State::Over) rig.field.Start();
     rig.field.HideChecks();
     const std::string text = rig.field.TypedText() + keys[rng() % keys.size()];
-    const auto before = rig.field.Columns();
+    const game::Playfield before = rig.field;
     const std::int64_t solved = rig.field.Solved();
     rig.field.Type(static_cast<unsigned char>(text.back()));
     int hits = 0;
     for (int k = 1; k <= 5; ++k) {
-      const bool expected = text.find(std::to_string(before[static_cast<std::size_t>(k - 1)].answer)) != std::string::npos;
-      ASSERT_EQ(rig.field.Col(k).check.visible, expected) << "step " << step << " column " << k;
+      const bool expected = text.find(std::to_string(before.Column(k).answer)) != std::string::npos;
+      ASSERT_EQ(rig.field.Column(k).check.visible, expected) << "step " << step << " column " << k;
       hits += expected;
     }
     ASSERT_EQ(rig.field.Solved(), solved + hits);

@@ -38,7 +38,7 @@ class RecordingHost : public GameHost {
   void ColumnLost(int k, std::string_view operation) override { Tell("lost", k, operation); }
   void Tell(std::string_view what, int k, std::string_view operation) {
     std::string line = std::string(what) + " " + std::to_string(k) + " " + std::string(operation);
-    if (field != nullptr) line += " > " + field->Col(k).operation;
+    if (field != nullptr) line += " > " + field->Column(k).operation;
     told.push_back(std::move(line));
   }
 

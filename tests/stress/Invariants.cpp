@@ -75,7 +75,7 @@ void CheckColumns(const MainWindowView& w, Faults& out) {
   const toolkit::Label* labels[] = {w.Label1, w.Label2, w.Label3, w.Label4, w.Label5};
   const game::Playfield& g = w.Game();
   for (int k = 1; k <= game::kColumnCount; ++k) {
-    const game::Column& c = g.Col(k);
+    const game::Column& c = g.Column(k);
     const toolkit::Label* label = labels[k - 1];
     const int left = game::kLabelLefts[std::size_t(k - 1)];
     if (toolkit::Left(label) != left)
@@ -186,7 +186,7 @@ Snapshot Snapshot::Of(const MainWindowView& window) {
   s.water = g.WaterHeight();
   s.fallStep = g.FallStep();
   s.typed = g.TypedText();
-  s.columns = g.Columns();
+  for (int k = 1; k <= game::kColumnCount; ++k) s.columns[std::size_t(k - 1)] = g.Column(k);
   return s;
 }
 
@@ -242,7 +242,7 @@ void CheckTypedCharacter(const Snapshot& before, unsigned char c, const MainWind
 void CheckColumnTick(const Snapshot& before, int k, const MainWindowView& window, Faults& out) {
   const game::Playfield& g = window.Game();
   const game::Column& was = before.columns[std::size_t(k - 1)];
-  const game::Column& now = g.Col(k);
+  const game::Column& now = g.Column(k);
   const int step = game::FallStepFor(before.solved - before.lost);
   const int fallen = was.top + was.speed + step;
   const bool lost = g.Lost() == before.lost + 1;

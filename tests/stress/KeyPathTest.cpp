@@ -74,7 +74,7 @@ TEST(OneKeyOneCharacterInAGame, AnAnswerTypedWithTerminarFocused) {
   ASSERT_EQ(QApplication::focusWidget(), window.BtnTerminar);
   int typed = 0;
   QObject::connect(&window, &toolkit::Form::keyTyped, &window, [&typed](char) { ++typed; });
-  const std::string answer = std::to_string(window.Game().Col(1).answer);
+  const std::string answer = std::to_string(window.Game().Column(1).answer);
   for (char d : answer) QTest::keyClick(window.BtnTerminar, d);
   EXPECT_EQ(typed, int(answer.size()));
   EXPECT_GE(window.Game().Solved(), 1);

@@ -89,7 +89,7 @@ std::string MonkeyRig::TypeAnswer() {
   if (pendingKeys_.empty()) {
     const int k = Uniform(1, game::kColumnCount);
     const bool keypad = Chance(30);
-    for (const char digit : std::to_string(main_->Game().Col(k).answer)) {
+    for (const char digit : std::to_string(main_->Game().Column(k).answer)) {
       KeyStroke stroke = StrokeFor(static_cast<unsigned char>(digit), false);
       if (keypad) stroke.modifiers = Qt::KeypadModifier;
       pendingKeys_.emplace_back(static_cast<unsigned char>(digit), stroke);

@@ -266,7 +266,7 @@ TEST_P(ControlsOfState, AreShownAsTheStateSays) {
   EXPECT_EQ(toolkit::Bounds(window.ImgJuegoTerminado), QRect(212, 101, 150, 60));
   // Whatever the state, the labels show what the game holds.
   for (int k = 1; k <= game::kColumnCount; ++k) {
-    const game::Column& column = window.Game().Col(k);
+    const game::Column& column = window.Game().Column(k);
     EXPECT_EQ(Column(k)->Caption().toStdString(), column.operation) << k;
     EXPECT_EQ(Column(k)->Tag(), column.answer) << k;
     EXPECT_EQ(toolkit::Top(Column(k)), column.top) << k;
