@@ -50,13 +50,15 @@ inline void CheckPlayfield(const game::Playfield& g) {
   if (over != (g.WaterHeight() == game::kGameOverWaterHeight)) Broken("over exactly when the water is full");
   if (!over && !(g.WaterHeight() == game::kLayoutWaterHeight && lost == 0) &&
       g.WaterHeight() != game::kResetWaterHeight + game::kWaterRise * lost)
-    Broken("water rises 10 per loss", std::to_string(g.WaterHeight()) + " after " + std::to_string(lost));
+    Broken("water rises 10 per loss",
+           std::to_string(g.WaterHeight()) + " after " + std::to_string(lost));
   if (!over && g.WaterHeight() >= game::kPlayfieldHeight) Broken("a full playfield ends the game");
   if (g.FallStep() < 1) Broken("fall step at least 1");
   for (int k = 1; k <= game::kColumnCount; ++k) {
     const game::Column& c = g.Column(k);
     if (c.answer < 0) Broken("results are never negative");
-    if (c.operation != "xxxxxx" && Evaluate(c.operation) != c.answer) Broken("operation and answer agree", c.operation);
+    if (c.operation != "xxxxxx" && Evaluate(c.operation) != c.answer)
+      Broken("operation and answer agree", c.operation);
     if (c.speed < 0 || c.speed > 10) Broken("speeds 1..10");
     if (c.top < -game::kLabelHeight) Broken("labels start just above the playfield");
   }

@@ -24,12 +24,13 @@ namespace {
 
 // What a reply with an error must leave alone.
 std::string Fingerprint(const game::Playfield& g) {
-  std::string out = std::to_string(g.Solved()) + "/" + std::to_string(g.Lost()) + "/" + std::to_string(g.WaterHeight()) + "/" +
+  std::string out = std::to_string(g.Solved()) + "/" + std::to_string(g.Lost()) + "/" +
+                    std::to_string(g.WaterHeight()) + "/" +
                     std::string(game::StateName(g.CurrentState())) + "/" + g.TypedText() + "/";
   for (int k = 1; k <= game::kColumnCount; ++k) {
     const game::Column& c = g.Column(k);
-    out += std::to_string(c.top) + "," + c.operation + "," + std::to_string(c.answer) + "," + std::to_string(c.speed) +
-           (c.check.visible ? "v" : "h") + ";";
+    out += std::to_string(c.top) + "," + c.operation + "," + std::to_string(c.answer) + "," +
+           std::to_string(c.speed) + (c.check.visible ? "v" : "h") + ";";
   }
   return out;
 }
@@ -102,7 +103,8 @@ void PlayOpcodes(Player& player, Opcodes ops) {
         for (int i = 0; i < 5 * (arg % 32); ++i) player.Feed("tick " + std::to_string(1 + i % 5));
         break;
       case 9:  // the answer of one column, digit by digit
-        for (const char d : std::to_string(player.Field().Column(1 + arg % 5).answer)) player.Feed("key " + std::to_string(int(d)));
+        for (const char d : std::to_string(player.Field().Column(1 + arg % 5).answer))
+          player.Feed("key " + std::to_string(int(d)));
         break;
       default: {  // a raw line of the next bytes
         std::string line;

@@ -56,8 +56,9 @@ TEST(FallRules, ColumnSpeedByLevel) {
 
 TEST(FallRules, SpeedsCoverTheirWholeRange) {
   game::Random random(5);
-  for (const auto& [level, top] :
-       std::vector<std::pair<game::Level, int>>{{game::Level::Normal, 5}, {game::Level::Experto, 10}}) {
+  using game::Level;
+  const std::vector<std::pair<Level, int>> fastest = {{Level::Normal, 5}, {Level::Experto, 10}};
+  for (const auto& [level, top] : fastest) {
     std::vector<int> seen(static_cast<std::size_t>(top + 1));
     for (int i = 0; i < 2000; ++i) seen.at(static_cast<std::size_t>(game::DrawColumnSpeed(random, level)))++;
     EXPECT_EQ(seen[0], 0);

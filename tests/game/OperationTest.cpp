@@ -27,27 +27,33 @@ Random Scripted(std::initializer_list<std::uint64_t> draws) {
 
 // Which draw feeds which number, and with which range.
 TEST(Operation, EachKindDrawsItsNumbersInOrder) {
-  struct Case { game::OperationKind kind; int max; std::vector<std::uint64_t> draws; Operation expected; std::size_t used; };
+  struct Case {
+    game::OperationKind kind;
+    int max;
+    std::vector<std::uint64_t> draws;
+    Operation expected;
+    std::size_t used;
+  };
   const std::vector<Case> cases = {
       {kSumKind, 10, {3, 6}, {"4+7", 11}, 2},
       {kSumKind, 10, {9, 9}, {"10+10", 20}, 2},
       {kSumKind, 40, {39, 0}, {"40+1", 41}, 2},
-      {kDifferenceKind, 10, {6, 9}, {"7-3", 4}, 2},         // second draw is R(7): 9 mod 7 = 2
+      {kDifferenceKind, 10, {6, 9}, {"7-3", 4}, 2},  // second draw is R(7): 9 mod 7 = 2
       {kDifferenceKind, 10, {6, 6}, {"7-7", 0}, 2},
-      {kDifferenceKind, 10, {0, 5}, {"1-1", 0}, 2},         // R(1) still takes a draw
+      {kDifferenceKind, 10, {0, 5}, {"1-1", 0}, 2},  // R(1) still takes a draw
       {kDifferenceKind, 10, {9, 0}, {"10-1", 9}, 2},
       {kProductKind, 10, {9, 9}, {"10x10", 100}, 2},
       {kProductKind, 40, {39, 39}, {"40x40", 1600}, 2},
       {kProductKind, 10, {0, 0}, {"1x1", 1}, 2},
-      {kQuotientKind, 10, {6, 1}, {"4/1", 4}, 2},         // q = (6+2)/2, d = (1+1)/2
+      {kQuotientKind, 10, {6, 1}, {"4/1", 4}, 2},  // q = (6+2)/2, d = (1+1)/2
       {kQuotientKind, 10, {6, 3}, {"8/2", 4}, 2},
-      {kQuotientKind, 10, {8, 0, 9, 1}, {"5/1", 5}, 4},   // d 0, then 5 (25 > 10), then 1
+      {kQuotientKind, 10, {8, 0, 9, 1}, {"5/1", 5}, 4},  // d 0, then 5 (25 > 10), then 1
       {kQuotientKind, 10, {0, 9}, {"5/5", 1}, 2},
-      {kAnyKind, 10, {0, 3, 6}, {"4+7", 11}, 3},     // k = 0: sum
-      {kAnyKind, 10, {1, 6, 9}, {"7-3", 4}, 3},      // k = 1: difference
-      {kAnyKind, 10, {2, 2, 3}, {"3x4", 12}, 3},     // k = 2: product
-      {kAnyKind, 10, {3, 6, 3}, {"8/2", 4}, 3},      // k = 3: quotient
-      {kAnyKind, 10, {7, 6, 3}, {"8/2", 4}, 3},      // 7 mod 4 = 3
+      {kAnyKind, 10, {0, 3, 6}, {"4+7", 11}, 3},  // k = 0: sum
+      {kAnyKind, 10, {1, 6, 9}, {"7-3", 4}, 3},   // k = 1: difference
+      {kAnyKind, 10, {2, 2, 3}, {"3x4", 12}, 3},  // k = 2: product
+      {kAnyKind, 10, {3, 6, 3}, {"8/2", 4}, 3},   // k = 3: quotient
+      {kAnyKind, 10, {7, 6, 3}, {"8/2", 4}, 3},   // 7 mod 4 = 3
   };
   for (const Case& c : cases) {
     Random random(0);
@@ -61,8 +67,16 @@ TEST(Operation, EachKindDrawsItsNumbersInOrder) {
 
 // Every pair of draws for max 10: ranges, texts and results agree.
 TEST(Operation, SumDifferenceProductCoverExactlyTheirRanges) {
-  struct Case { game::OperationKind kind; char sign; int lowest; int highest; std::size_t forms; };
-  for (const Case& c : std::vector<Case>{{kSumKind, '+', 2, 20, 100}, {kDifferenceKind, '-', 0, 9, 55}, {kProductKind, 'x', 1, 100, 100}}) {
+  struct Case {
+    game::OperationKind kind;
+    char sign;
+    int lowest;
+    int highest;
+    std::size_t forms;
+  };
+  for (const Case& c : std::vector<Case>{{kSumKind, '+', 2, 20, 100},
+                                         {kDifferenceKind, '-', 0, 9, 55},
+                                         {kProductKind, 'x', 1, 100, 100}}) {
     std::set<std::string> forms;
     std::set<int> results;
     for (std::uint64_t a = 0; a < 10; ++a) {
@@ -78,7 +92,9 @@ TEST(Operation, SumDifferenceProductCoverExactlyTheirRanges) {
         EXPECT_LE(x, 10);
         EXPECT_GE(y, 1);
         EXPECT_LE(y, c.kind == kDifferenceKind ? x : 10) << op.text;
-        EXPECT_EQ(op.result, c.kind == kSumKind ? x + y : c.kind == kDifferenceKind ? x - y : x * y);
+        EXPECT_EQ(op.result, c.kind == kSumKind          ? x + y
+                             : c.kind == kDifferenceKind ? x - y
+                                                         : x * y);
         forms.insert(op.text);
         results.insert(op.result);
       }
@@ -93,7 +109,8 @@ TEST(Operation, SumDifferenceProductCoverExactlyTheirRanges) {
 TEST(Operation, UnknownKindCountsAsAny) {
   for (const int kind : {-1, 5, 99, INT32_MIN, INT32_MAX}) {
     Random random = Scripted({2, 2, 3});
-    EXPECT_EQ(MakeOperation(random, static_cast<game::OperationKind>(kind), 10), (Operation{"3x4", 12}))
+    EXPECT_EQ(MakeOperation(random, static_cast<game::OperationKind>(kind), 10),
+              (Operation{"3x4", 12}))
         << kind;
   }
 }

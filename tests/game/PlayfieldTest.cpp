@@ -198,9 +198,9 @@ std::string Board(const game::Playfield& f) {
                     (f.CheckTimerRuns() ? " checks" : "") + (f.WaveTimerRuns() ? " wave" : "");
   for (int k = 1; k <= game::kColumnCount; ++k) {
     const game::Column& c = f.Column(k);
-    out += " | " + std::to_string(c.top) + " " + c.operation + "=" + std::to_string(c.answer) + " v" +
-           std::to_string(c.speed) + (c.check.visible ? " check " : " ") + std::to_string(c.check.left) +
-           "," + std::to_string(c.check.top);
+    out += " | " + std::to_string(c.top) + " " + c.operation + "=" + std::to_string(c.answer) +
+           " v" + std::to_string(c.speed) + (c.check.visible ? " check " : " ") +
+           std::to_string(c.check.left) + "," + std::to_string(c.check.top);
   }
   return out;
 }

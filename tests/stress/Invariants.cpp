@@ -84,7 +84,8 @@ void CheckColumns(const MainWindowView& w, Faults& out) {
       Fault(out, "Label", k, " top ", toolkit::Top(label), " differs from the game's ", c.top);
     if (label->Caption().toStdString() != c.operation)
       Fault(out, "Label", k, " caption differs from the game's \"", c.operation, "\"");
-    if (label->Tag() != c.answer) Fault(out, "Label", k, " tag ", label->Tag(), " differs from ", c.answer);
+    if (label->Tag() != c.answer)
+      Fault(out, "Label", k, " tag ", label->Tag(), " differs from ", c.answer);
     if (toolkit::ToBgr(label->FontColor()) != kColumnBlue) Fault(out, "Label", k, " is not blue");
     if (c.operation != "xxxxxx" && Evaluate(c.operation) != std::optional<std::int64_t>(c.answer))
       Fault(out, "Label", k, " shows \"", c.operation, "\" but expects ", c.answer);
@@ -105,8 +106,10 @@ void CheckCountersAndWater(const MainWindowView& w, Faults& out) {
   const std::string lost = w.LabelErrores->Caption().toStdString();
   if (!IsDecimal(solved)) Fault(out, "solved counter \"", solved, "\" is not decimal");
   if (!IsDecimal(lost)) Fault(out, "lost counter \"", lost, "\" is not decimal");
-  if (solved != std::to_string(g.Solved())) Fault(out, "solved counter \"", solved, "\" differs from the game");
-  if (lost != std::to_string(g.Lost())) Fault(out, "lost counter \"", lost, "\" differs from the game");
+  if (solved != std::to_string(g.Solved()))
+    Fault(out, "solved counter \"", solved, "\" differs from the game");
+  if (lost != std::to_string(g.Lost()))
+    Fault(out, "lost counter \"", lost, "\" differs from the game");
   if (w.WaterHeight() != g.WaterHeight())
     Fault(out, "water panel ", w.WaterHeight(), " px high, the game says ", g.WaterHeight());
 
