@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include <array>
 
 #include "MainWindowView.h"
 #include "SoundSystem.h"
@@ -79,12 +78,10 @@ void BM_KeyToRepaintOfHit(benchmark::State& state) {
   window.SpeedBtnPausaClick();
   Settle();
   PaintWatch watch(window.LabelPuntos);
-  std::array<toolkit::Label*, 5> labels{window.Label1, window.Label2, window.Label3, window.Label4,
-                                        window.Label5};
-  std::size_t column = 0;
+  int column = 1;
   for (auto _ : state) {
-    const QByteArray answer = QByteArray::number(labels[column]->Tag());
-    column = (column + 1) % labels.size();
+    const QByteArray answer = QByteArray::number(window.ColumnLabel(column)->Tag());
+    column = column % game::kColumnCount + 1;
     qint64 ns = kNoHit;
     for (char digit : answer)
       if ((ns = TimeKey(window, watch, digit)) != kNoHit) break;

@@ -76,7 +76,7 @@ void MainWindow::FormCreate() {
     check->SetPictureFile(imgCheck->PictureFile());
     check->resize(imgCheck->size());
     check->hide();
-    CheckImages[std::size_t(k - 1)] = check;
+    CheckImages.at(std::size_t(k - 1)) = check;
   }
   ConnectHandlers();
 }
@@ -221,22 +221,26 @@ void MainWindow::ColumnLost(int k, std::string_view operation) {
 
 // --- Mirroring ----------------------------------------------------------------
 
-
 void MainWindow::Mirror() {
   MirrorColumns();
   MirrorControls();
 }
 
+toolkit::Label* MainWindow::ColumnLabel(int k) const {
+  const std::array<toolkit::Label*, game::kColumnCount> labels{Label1, Label2, Label3, Label4,
+                                                               Label5};
+  return labels.at(std::size_t(k - 1));
+}
+
 void MainWindow::MirrorColumns() {
-  toolkit::Label* labels[] = {Label1, Label2, Label3, Label4, Label5};
   for (int k = 1; k <= game::kColumnCount; ++k) {
     const game::Column& column = game_.Column(k);
-    toolkit::Label* label = labels[k - 1];
+    toolkit::Label* label = ColumnLabel(k);
     label->SetCaption(QString::fromLatin1(column.operation));
     label->SetTag(column.answer);
     Move(label, toolkit::Left(label), column.top);
 
-    toolkit::Image* check = CheckImages[std::size_t(k - 1)];
+    toolkit::Image* check = CheckImage(k);
     if (column.check.visible) Move(check, column.check.left, column.check.top);
     SetVisible(check, column.check.visible);
   }

@@ -123,8 +123,11 @@ class MainWindow : public toolkit::Form, private game::GameHost {
   toolkit::Timer* TimerAgua = nullptr;   // moves the wave strip
   toolkit::Timer* TimerCheck = nullptr;  // hides the check marks after a hit
 
-  // The check marks shown after a hit, one per column (index 0 is column 1).
+  // The check marks shown after a hit, one per column.
   std::array<toolkit::Image*, game::kColumnCount> CheckImages{};
+  // Column k's label and check mark, k = 1..5 as the game counts columns.
+  toolkit::Label* ColumnLabel(int k) const;
+  toolkit::Image* CheckImage(int k) const { return CheckImages.at(std::size_t(k - 1)); }
   // The balloon-hint settings, owned by the window.
   BalloonHintSettings* HintSettings = nullptr;
 

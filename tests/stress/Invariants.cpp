@@ -72,11 +72,10 @@ std::optional<std::int64_t> Evaluate(std::string_view text) {
 }
 
 void CheckColumns(const MainWindowView& w, Faults& out) {
-  const toolkit::Label* labels[] = {w.Label1, w.Label2, w.Label3, w.Label4, w.Label5};
   const game::Playfield& g = w.Game();
   for (int k = 1; k <= game::kColumnCount; ++k) {
     const game::Column& c = g.Column(k);
-    const toolkit::Label* label = labels[k - 1];
+    const toolkit::Label* label = w.ColumnLabel(k);
     const int left = game::kLabelLefts[std::size_t(k - 1)];
     if (toolkit::Left(label) != left)
       Fault(out, "Label", k, " left is ", toolkit::Left(label), ", not its column's ", left);
@@ -93,7 +92,7 @@ void CheckColumns(const MainWindowView& w, Faults& out) {
     if (c.speed < 1 || c.speed > 10) Fault(out, "column ", k, " speed ", c.speed, " outside 1..10");
     if (c.top < -game::kLabelHeight) Fault(out, "Label", k, " top ", c.top, " above its start");
 
-    const toolkit::Image* check = w.CheckImages[std::size_t(k - 1)];
+    const toolkit::Image* check = w.CheckImage(k);
     if (Shown(check) != c.check.visible) Fault(out, "check mark ", k, " shown ", Shown(check), " vs game");
     if (c.check.visible && (toolkit::Left(check) != c.check.left || toolkit::Top(check) != c.check.top))
       Fault(out, "check mark ", k, " is not where the game put it");

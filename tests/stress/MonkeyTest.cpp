@@ -119,7 +119,7 @@ const Spoil kSpoils[] = {
     {"the settings hidden while idle", [](auto& w) { w.PanelConLetras->hide(); }},
     {"a speed button shown while idle", [](auto& w) { w.SpeedBtnPlay->show(); }},
     {"a column timer on while idle", [](auto& w) { w.Timer2->SetEnabled(true); }},
-    {"a check mark shown on its own", [](auto& w) { w.CheckImages[0]->show(); }},
+    {"a check mark shown on its own", [](auto& w) { w.CheckImage(1)->show(); }},
     {"the wave strip out of its range", [](auto& w) { toolkit::SetBounds(w.imgcenefa, 3, 0, 600, 14); }},
 };
 

@@ -111,7 +111,7 @@ TEST_F(Play, PauseThenARightAnswerResetsTheColumnButNothingFalls) {
   EXPECT_EQ(Column(2)->Tag(), 3);
   EXPECT_EQ(toolkit::Top(Column(2)), kAboveTop);
   EXPECT_EQ(window.LabelPuntos->Caption(), QStringLiteral("1"));
-  EXPECT_TRUE(window.CheckImages[1]->isVisible());
+  EXPECT_TRUE(window.CheckImage(2)->isVisible());
   // Still paused: the columns stay off until play is pressed.
   EXPECT_EQ(Now(), State::Paused);
   EXPECT_FALSE(ColumnTimersOn());
@@ -134,7 +134,7 @@ TEST_F(Play, BeforeTheFirstGameAZeroHitsAllFiveColumns) {
     EXPECT_EQ(Column(k)->Caption(), QStringLiteral("1+%1").arg(k));
     EXPECT_EQ(Column(k)->Tag(), k + 1);
     EXPECT_EQ(toolkit::Top(Column(k)), kAboveTop);
-    EXPECT_TRUE(window.CheckImages[std::size_t(k - 1)]->isVisible());
+    EXPECT_TRUE(window.CheckImage(k)->isVisible());
   }
   EXPECT_EQ(Now(), State::Idle);
   // The next start gives them new operations and clears the counter.
@@ -332,7 +332,7 @@ TEST_P(TypingIn, ARightAnswerCounts) {
   const std::string text = std::to_string(Column(3)->Tag());
   Type(text.c_str());
   EXPECT_EQ(toolkit::Top(Column(3)), kAboveTop);
-  EXPECT_TRUE(window.CheckImages[2]->isVisibleTo(window.PanelJuego));
+  EXPECT_TRUE(window.CheckImage(3)->isVisibleTo(window.PanelJuego));
   const Log log = TakeCues();
   const auto hits = std::count(log.begin(), log.end(), "ACIERTOJUEGO");
   EXPECT_GE(hits, 1);

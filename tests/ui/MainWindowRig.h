@@ -117,11 +117,7 @@ class Controller : public ::testing::Test {
   }
   void Type(const char* text) { QTest::keyClicks(FocusOr(&window), QString::fromLatin1(text)); }
 
-  toolkit::Label* Column(int k) const {
-    toolkit::Label* labels[]{window.Label1, window.Label2, window.Label3, window.Label4,
-                             window.Label5};
-    return labels[k - 1];
-  }
+  toolkit::Label* Column(int k) const { return window.ColumnLabel(k); }
 
   bool ColumnTimersOn() const {
     bool all = true, any = false;

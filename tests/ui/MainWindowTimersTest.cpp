@@ -37,20 +37,20 @@ TEST_F(Timers, TwoQuickHitsShowTwoCheckMarksThatOneTickHides) {
   Tick(3, 50);  // top 55
   Script({{1, 1}, {2, 2}});
   Type("11");
-  EXPECT_TRUE(window.CheckImages[0]->isVisible());
-  EXPECT_EQ(toolkit::Bounds(window.CheckImages[0]), CheckAt(0 + 5, 35 - 30));
+  EXPECT_TRUE(window.CheckImage(1)->isVisible());
+  EXPECT_EQ(toolkit::Bounds(window.CheckImage(1)), CheckAt(0 + 5, 35 - 30));
   EXPECT_TRUE(window.TimerCheck->Enabled());
   Type("15");
   EXPECT_EQ(TakeCues(), Log(2, "ACIERTOJUEGO"));
-  EXPECT_TRUE(window.CheckImages[0]->isVisible());
-  EXPECT_TRUE(window.CheckImages[2]->isVisible());
-  EXPECT_EQ(toolkit::Bounds(window.CheckImages[0]), CheckAt(0 + 5, 35 - 30));
-  EXPECT_EQ(toolkit::Bounds(window.CheckImages[2]), CheckAt(230 + 5, 55 - 30));
-  for (std::size_t i : {1u, 3u, 4u}) EXPECT_FALSE(window.CheckImages[i]->isVisible()) << i;
+  EXPECT_TRUE(window.CheckImage(1)->isVisible());
+  EXPECT_TRUE(window.CheckImage(3)->isVisible());
+  EXPECT_EQ(toolkit::Bounds(window.CheckImage(1)), CheckAt(0 + 5, 35 - 30));
+  EXPECT_EQ(toolkit::Bounds(window.CheckImage(3)), CheckAt(230 + 5, 55 - 30));
+  for (int k : {2, 4, 5}) EXPECT_FALSE(window.CheckImage(k)->isVisible()) << k;
   // The marks lie over the playfield's labels but under the water.
   const QObjectList& order = window.PanelJuego->children();
-  EXPECT_GT(order.indexOf(window.CheckImages[0]), order.indexOf(window.Label5));
-  EXPECT_LT(order.indexOf(window.CheckImages[0]), order.indexOf(window.PanelAgua));
+  EXPECT_GT(order.indexOf(window.CheckImage(1)), order.indexOf(window.Label5));
+  EXPECT_LT(order.indexOf(window.CheckImage(1)), order.indexOf(window.PanelAgua));
 
   window.TimerCheckTimer();
   for (toolkit::Image* mark : window.CheckImages) EXPECT_FALSE(mark->isVisible());
@@ -75,7 +75,7 @@ TEST_F(Timers, ASecondHitKeepsTheCheckTimersPeriod) {
   }
   ASSERT_LT(window.TimerCheck->RemainingTime(), first);
   Type("13");
-  ASSERT_TRUE(window.CheckImages[1]->isVisible());
+  ASSERT_TRUE(window.CheckImage(2)->isVisible());
   EXPECT_LT(window.TimerCheck->RemainingTime(), first);
 }
 
@@ -84,13 +84,13 @@ TEST_F(Timers, ALossLeavesTheCheckMarksWhereTheyAre) {
   Start();
   Tick(5, 10);  // top -25
   Type("19");
-  const QRect mark = toolkit::Bounds(window.CheckImages[4]);
+  const QRect mark = toolkit::Bounds(window.CheckImage(5));
   EXPECT_EQ(mark, CheckAt(458 + 5, -25 - 30));
   Tick(1, 144);
   ASSERT_EQ(window.LabelErrores->Caption(), QStringLiteral("1"));
-  EXPECT_TRUE(window.CheckImages[4]->isVisible());
-  EXPECT_EQ(toolkit::Bounds(window.CheckImages[4]), mark);
-  EXPECT_FALSE(window.CheckImages[0]->isVisible());
+  EXPECT_TRUE(window.CheckImage(5)->isVisible());
+  EXPECT_EQ(toolkit::Bounds(window.CheckImage(5)), mark);
+  EXPECT_FALSE(window.CheckImage(1)->isVisible());
   EXPECT_TRUE(window.TimerCheck->Enabled());
 }
 

@@ -19,7 +19,9 @@ class MainWindowView : public MainWindow {
   using MainWindow::BitBtnAcerca;
   using MainWindow::BtnComenzar;
   using MainWindow::BtnTerminar;
+  using MainWindow::CheckImage;
   using MainWindow::CheckImages;
+  using MainWindow::ColumnLabel;
   using MainWindow::HintSettings;
   using MainWindow::ImageMarmol;
   using MainWindow::ImgCabecera;
