@@ -39,7 +39,7 @@ QAccessible::Role RoleOf(const QWidget* control) {
     return form->BorderStyle() == Form::Border::None ? QAccessible::Dialog : QAccessible::Window;
   // The hint machinery stands on its own, so it is known by its name: a
   // screen reader says a tool tip as it shows, its caption as its name.
-  if (control->inherits("toolkit::THintWindow")) return QAccessible::ToolTip;
+  if (control->inherits("toolkit::HintWindow")) return QAccessible::ToolTip;
   return QAccessible::NoRole;  // not one of ours: Qt describes it
 }
 

@@ -23,7 +23,7 @@ namespace calculo {
 // The application's hint window once BalloonHintSettings is installed: a speech balloon drawn
 // over a capture of the screen beneath it, so that the rectangular window shows only
 // the balloon. It never takes activation, the focus or the mouse.
-class BalloonHint : public toolkit::THintWindow {
+class BalloonHint : public toolkit::HintWindow {
   Q_OBJECT
  public:
   BalloonHint();

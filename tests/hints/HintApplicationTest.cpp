@@ -18,12 +18,12 @@
 #include "toolkit/hints/HintWindow.h"
 
 using toolkit::HintApplication;
-using toolkit::THintWindow;
+using toolkit::HintWindow;
 
 namespace {
 
 // A hint window of another class, to see which class the application instantiates.
-class TOtherHint : public THintWindow {
+class TOtherHint : public HintWindow {
   Q_OBJECT
  public:
   TOtherHint() { HintApplication::Instance().SetHintColor(QColor(1, 2, 3)); }
@@ -87,14 +87,14 @@ class HintApplicationTest : public ::testing::Test {
 
 TEST_F(HintApplicationTest, StartsWithHintsOnAPlainWindowAndTheUsualPauses) {
   EXPECT_TRUE(app->ShowHint());
-  ASSERT_NE(app->HintWindow(), nullptr);
-  EXPECT_EQ(app->HintWindow()->metaObject(), &THintWindow::staticMetaObject);
-  EXPECT_EQ(app->HintWindowClass(), &THintWindow::staticMetaObject);
-  EXPECT_EQ(app->Components(), QObjectList{app->HintWindow()});
+  ASSERT_NE(app->CurrentHintWindow(), nullptr);
+  EXPECT_EQ(app->CurrentHintWindow()->metaObject(), &HintWindow::staticMetaObject);
+  EXPECT_EQ(app->HintWindowClass(), &HintWindow::staticMetaObject);
+  EXPECT_EQ(app->Components(), QObjectList{app->CurrentHintWindow()});
   EXPECT_EQ(app->HintPause(), 600);
   EXPECT_EQ(app->HintShortPause(), 50);
   EXPECT_EQ(app->HintHidePause(), 2500);
-  EXPECT_FALSE(app->HintWindow()->isVisible());
+  EXPECT_FALSE(app->CurrentHintWindow()->isVisible());
 }
 
 TEST_F(HintApplicationTest, WritingShowHintCreatesOrDestroysOnlyOnAChange) {
@@ -106,14 +106,14 @@ TEST_F(HintApplicationTest, WritingShowHintCreatesOrDestroysOnlyOnAChange) {
       {true, false, true},    // on: a new window of the installed class
   };
   for (const Step& step : steps) {
-    QPointer<THintWindow> before = app->HintWindow();
+    QPointer<HintWindow> before = app->CurrentHintWindow();
     app->SetShowHint(step.write);
     SCOPED_TRACE(step.write);
     EXPECT_EQ(app->ShowHint(), step.write);
-    EXPECT_EQ(app->HintWindow() != nullptr, step.windowAfter);
+    EXPECT_EQ(app->CurrentHintWindow() != nullptr, step.windowAfter);
     EXPECT_EQ(app->Components().size(), step.windowAfter ? 1 : 0);
     if (step.sameWindowAsBefore) {
-      EXPECT_EQ(before.data(), app->HintWindow());
+      EXPECT_EQ(before.data(), app->CurrentHintWindow());
     } else {
       EXPECT_TRUE(before.isNull()) << "the old window still lives";
     }
@@ -122,15 +122,15 @@ TEST_F(HintApplicationTest, WritingShowHintCreatesOrDestroysOnlyOnAChange) {
 
 TEST_F(HintApplicationTest, InstalledClassIsUsedFromTheNextSwitchingOn) {
   app->SetHintWindowClass<TOtherHint>();
-  EXPECT_EQ(app->HintWindow()->metaObject(), &THintWindow::staticMetaObject);
+  EXPECT_EQ(app->CurrentHintWindow()->metaObject(), &HintWindow::staticMetaObject);
   app->SetHintColor(Qt::red);
   app->SetShowHint(false);
   app->SetShowHint(true);
-  ASSERT_NE(qobject_cast<TOtherHint*>(app->HintWindow()), nullptr);
+  ASSERT_NE(qobject_cast<TOtherHint*>(app->CurrentHintWindow()), nullptr);
   // The new window's constructor changed the application's colour; the window
   // gets the colour as it stands after its construction.
   EXPECT_EQ(app->HintColor(), QColor(1, 2, 3));
-  EXPECT_EQ(app->HintWindow()->Color(), QColor(1, 2, 3));
+  EXPECT_EQ(app->CurrentHintWindow()->Color(), QColor(1, 2, 3));
 }
 
 TEST_F(HintApplicationTest, OnlyControlsWithTheirFlagOnAndATextArmTheHintPause) {
@@ -154,7 +154,7 @@ TEST_F(HintApplicationTest, OnlyControlsWithTheirFlagOnAndATextArmTheHintPause) 
 
 TEST_F(HintApplicationTest, HintShowsWithTheControlsTextMeasuredInTheWindowsFont) {
   ShowHintOf(disabled);
-  THintWindow* w = app->HintWindow();
+  HintWindow* w = app->CurrentHintWindow();
   EXPECT_EQ(w->Caption(), "Autor, web...");
   EXPECT_EQ(w->size(), toolkit::MeasureHint(w->font(), "Autor, web...", 800));
   EXPECT_EQ(w->Color(), app->HintColor());
@@ -295,8 +295,8 @@ TEST_F(HintApplicationTest, ControlAtFindsDisabledControlsButNeverTheHintWindow)
   const QPoint overDisabled = disabled->mapToGlobal(QPoint(3, 3));
   EXPECT_EQ(toolkit::ControlAt(overDisabled), disabled);
   EXPECT_EQ(toolkit::ControlAt(QPoint(790, 790)), nullptr);
-  app->HintWindow()->ActivateHint(QRect(overDisabled - QPoint(10, 10), QSize(60, 30)), "x");
-  ASSERT_TRUE(app->HintWindow()->isVisible());
+  app->CurrentHintWindow()->ActivateHint(QRect(overDisabled - QPoint(10, 10), QSize(60, 30)), "x");
+  ASSERT_TRUE(app->CurrentHintWindow()->isVisible());
   EXPECT_EQ(toolkit::ControlAt(overDisabled), disabled);
 }
 
@@ -311,11 +311,11 @@ TEST_F(HintApplicationTest, MainWindowComponentsInCreationOrder) {
 }
 
 TEST_F(HintApplicationTest, ShutdownDestroysTheHintWindow) {
-  QPointer<THintWindow> w = app->HintWindow();
+  QPointer<HintWindow> w = app->CurrentHintWindow();
   HintApplication::Shutdown();
   EXPECT_TRUE(w.isNull());
   app = &HintApplication::Instance();
-  EXPECT_NE(app->HintWindow(), nullptr);
+  EXPECT_NE(app->CurrentHintWindow(), nullptr);
 }
 
 }  // namespace

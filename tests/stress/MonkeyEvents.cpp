@@ -197,7 +197,7 @@ std::string MonkeyRig::ShowHint() {
   if (!control) return "(no control)";
   if (!control->isVisible()) return "(control hidden)";
   if (!Hints().HintShowing()) faults_.push_back("no balloon over " + NameOf(control));
-  if (!qobject_cast<calculo::BalloonHint*>(Hints().HintWindow()))
+  if (!qobject_cast<calculo::BalloonHint*>(Hints().CurrentHintWindow()))
     faults_.push_back("the hint window is not a balloon");
   tally_.hintsShown += Hints().HintShowing();
   return "over " + NameOf(control);

@@ -51,7 +51,7 @@ class BalloonHintPaintTest : public ::testing::Test {
     BalloonHint::SetScreenCapture({});
   }
 
-  BalloonHint* Balloon() const { return qobject_cast<BalloonHint*>(app->HintWindow()); }
+  BalloonHint* Balloon() const { return qobject_cast<BalloonHint*>(app->CurrentHintWindow()); }
 
   // Shows the balloon for `direction` with the pointer mid-screen.
   QImage Show(THintDirection direction, const QString& text = "Pausa", QSize size = kText) {

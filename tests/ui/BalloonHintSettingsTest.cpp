@@ -40,7 +40,7 @@ class BalloonHintSettingsTest : public ::testing::Test {
     BalloonHint::SetScreenCapture({});
   }
 
-  BalloonHint* Balloon() const { return qobject_cast<BalloonHint*>(app->HintWindow()); }
+  BalloonHint* Balloon() const { return qobject_cast<BalloonHint*>(app->CurrentHintWindow()); }
 
   // Shows a 100 x 15 balloon with the pointer at `pointer`.
   void ActivateAt(QPoint pointer) {
@@ -90,7 +90,7 @@ TEST_F(BalloonHintSettingsTest, CreatedWhileHintsAreOffLeavesNoBalloonUntilHints
   app->SetShowHint(false);
   new BalloonHintSettings(&main);
   EXPECT_FALSE(app->ShowHint());
-  EXPECT_EQ(app->HintWindow(), nullptr);
+  EXPECT_EQ(app->CurrentHintWindow(), nullptr);
   EXPECT_TRUE(app->Components().isEmpty());
   app->SetShowHint(true);
   EXPECT_NE(Balloon(), nullptr);
@@ -147,7 +147,7 @@ TEST_F(BalloonHintSettingsTest, HintFontWrittenWhileHintsAreOffKeepsThemOff) {
   app->SetShowHint(false);
   settings->SetHintFont({QFont("Liberation Serif"), 0});
   EXPECT_FALSE(app->ShowHint());
-  EXPECT_EQ(app->HintWindow(), nullptr);
+  EXPECT_EQ(app->CurrentHintWindow(), nullptr);
 }
 
 TEST_F(BalloonHintSettingsTest, ApplyHintFontGivesTheLiveBalloonTheFont) {
@@ -159,7 +159,7 @@ TEST_F(BalloonHintSettingsTest, ApplyHintFontGivesTheLiveBalloonTheFont) {
 
 TEST_F(BalloonHintSettingsTest, LoadedInstallsTheBalloonAgain) {
   auto* settings = new BalloonHintSettings(&main);
-  app->SetHintWindowClass<toolkit::THintWindow>();
+  app->SetHintWindowClass<toolkit::HintWindow>();
   app->SetShowHint(false);
   app->SetShowHint(true);
   ASSERT_EQ(Balloon(), nullptr);

@@ -58,8 +58,8 @@ void HintApplication::Shutdown() {
 }
 
 HintApplication::HintApplication()
-    : windowClass_(&THintWindow::staticMetaObject),
-      makeWindow_([] { return new THintWindow(); }),
+    : windowClass_(&HintWindow::staticMetaObject),
+      makeWindow_([] { return new HintWindow(); }),
       hintColor_(QApplication::palette().color(QPalette::ToolTipBase)),
       showTimer_(MakeSingleShot(this)),
       hideTimer_(MakeSingleShot(this)) {
@@ -91,7 +91,7 @@ void HintApplication::SetShowHint(bool on) {
 
 void HintApplication::CreateHintWindow() {
   DestroyHintWindow();
-  THintWindow* window = makeWindow_();
+  HintWindow* window = makeWindow_();
   hintWindow_ = window;
   // The window's constructor may have changed the hint colour; it gets the value
   // as it stands once it is made.

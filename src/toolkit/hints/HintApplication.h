@@ -32,7 +32,7 @@ namespace toolkit {
 class HintApplication final : public QObject {
   Q_OBJECT
  public:
-  using HintWindowFactory = std::function<THintWindow*()>;
+  using HintWindowFactory = std::function<HintWindow*()>;
 
   static HintApplication& Instance();
   // Destroys the machinery and its hint window; the next Instance() starts afresh.
@@ -52,7 +52,7 @@ class HintApplication final : public QObject {
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool on);
 
-  THintWindow* HintWindow() const { return hintWindow_; }
+  HintWindow* CurrentHintWindow() const { return hintWindow_; }
   // The components the application owns, in creation order; the live hint window
   // stands among them.
   QObjectList Components() const;
@@ -101,7 +101,7 @@ class HintApplication final : public QObject {
   const QMetaObject* windowClass_ = nullptr;
   HintWindowFactory makeWindow_;
   bool showHint_ = false;
-  QPointer<THintWindow> hintWindow_;
+  QPointer<HintWindow> hintWindow_;
   int pause_ = 600;
   int shortPause_ = 50;
   int hidePause_ = 2500;

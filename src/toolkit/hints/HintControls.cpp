@@ -45,7 +45,7 @@ bool UsesGameHints(const QWidget* widget) {
 }
 
 bool IsHintWindow(const QWidget* widget) {
-  return qobject_cast<const THintWindow*>(widget->window()) != nullptr;
+  return qobject_cast<const HintWindow*>(widget->window()) != nullptr;
 }
 
 namespace {

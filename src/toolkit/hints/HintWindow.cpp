@@ -10,7 +10,7 @@
 
 namespace toolkit {
 
-THintWindow::THintWindow()
+HintWindow::HintWindow()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput),
       color_(255, 255, 225) {
@@ -22,15 +22,15 @@ THintWindow::THintWindow()
   setFocusPolicy(Qt::NoFocus);
 }
 
-THintWindow::~THintWindow() = default;
+HintWindow::~HintWindow() = default;
 
-void THintWindow::SetColor(const QColor& color) {
+void HintWindow::SetColor(const QColor& color) {
   if (color_ == color) return;
   color_ = color;
   update();
 }
 
-void THintWindow::ActivateHint(const QRect& rect, const QString& text) {
+void HintWindow::ActivateHint(const QRect& rect, const QString& text) {
   SetCaption(text);
   QRect bounds = rect;
   // Keep the plain rectangle on the screen it is meant for.
@@ -46,7 +46,7 @@ void THintWindow::ActivateHint(const QRect& rect, const QString& text) {
   update();
 }
 
-void THintWindow::paintEvent(QPaintEvent*) {
+void HintWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), color_);
   painter.setPen(Qt::black);

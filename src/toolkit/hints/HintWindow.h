@@ -14,11 +14,11 @@ namespace toolkit {
 // font is the one the application measures hint texts with. This plain one draws
 // a bordered rectangle in its colour; the game installs its own look in its place
 // (see HintApplication::SetHintWindowClass).
-class THintWindow : public QWidget {
+class HintWindow : public QWidget {
   Q_OBJECT
  public:
-  THintWindow();
-  ~THintWindow() override;
+  HintWindow();
+  ~HintWindow() override;
 
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& text) { setWindowTitle(text); }
