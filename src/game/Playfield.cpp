@@ -116,14 +116,14 @@ void Playfield::EndGame() {
   if (InGame()) state_ = State::Finished;
 }
 
-void Playfield::NewOperation(int k) {
+std::string Playfield::NewOperation(int k) {
   // Kind before max: both are read afresh for every operation.
   const OperationKind kind = host_.OperationKind();
   const int max = host_.MaxOperand();
   Operation operation = MakeOperation(random_, kind, max);
   game::Column& column = At(k);
-  column.operation = std::move(operation.text);
   column.answer = operation.result;
+  return std::exchange(column.operation, std::move(operation.text));
 }
 
 void Playfield::NewColumnSpeed(int k) { At(k).speed = DrawColumnSpeed(random_, host_.Level()); }
@@ -131,8 +131,7 @@ void Playfield::NewColumnSpeed(int k) { At(k).speed = DrawColumnSpeed(random_, h
 void Playfield::ColumnLost(int k) {
   game::Column& column = At(k);
   column.top = -kLabelHeight;
-  const std::string lost = column.operation;
-  NewOperation(k);
+  const std::string lost = NewOperation(k);
   lost_ = OneMore(lost_);
   host_.ColumnLost(k, lost);
   // May end the game; the loss then still finishes its own steps.
@@ -148,8 +147,7 @@ void Playfield::ColumnHit(int k) {
   // A running check-mark timer keeps its period: one tick hides every mark.
   checkTimer_ = true;
   column.top = -kLabelHeight;
-  const std::string solved = column.operation;
-  NewOperation(k);
+  const std::string solved = NewOperation(k);
   solved_ = OneMore(solved_);
   host_.ColumnSolved(k, solved);
   NewColumnSpeed(k);

@@ -124,7 +124,8 @@ class Playfield {
 
   // The steps behind the verbs, for column k.
   void EndGame();
-  void NewOperation(int k);
+  // Gives column k a new operation; returns the one it held.
+  std::string NewOperation(int k);
   void NewColumnSpeed(int k);
   void ColumnLost(int k);
   void ColumnHit(int k);

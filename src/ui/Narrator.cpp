@@ -21,6 +21,13 @@ QString NewIn(const game::Playfield& game, int k) {
   return QStringLiteral("nueva ") + Spoken(game.Column(k));
 }
 
+// The operations of columns `ks`, in that order: "7+3, 8÷2, 6×4".
+QString Listed(const game::Playfield& game, const std::array<int, game::kColumnCount>& ks) {
+  QStringList operations;
+  for (const int k : ks) operations << Spoken(game.Column(k));
+  return operations.join(QStringLiteral(", "));
+}
+
 // "12 escritas, 1 perdida".
 QString Counts(const game::Playfield& game) {
   const auto count = [](std::int64_t n, const char* one, const char* many) {
@@ -62,25 +69,21 @@ QString Narrator::Step(game::State before, const game::Playfield& game) {
   const bool wasInGame = before == State::Playing || before == State::Paused;
   QStringList words;
 
-  if (before != State::Playing && before != State::Paused && now == State::Playing) {
-    QStringList operations;
-    for (int k = 1; k <= game::kColumnCount; ++k) operations << Spoken(game.Column(k));
-    words << QStringLiteral("Comienza: ") + operations.join(QStringLiteral(", ")) + u'.';
-  }
+  if (!wasInGame && now == State::Playing)
+    words << QStringLiteral("Comienza: ") + Listed(game, {1, 2, 3, 4, 5}) + u'.';
+  const auto said = [&](const Told& told) {
+    if (told.solved)
+      return QStringLiteral("Bien ") + Spoken(told.operation) + QStringLiteral(", ") +
+             NewIn(game, told.k) + u'.';
+    // The loss that ends the game brings no operation anybody will play.
+    if (now == State::Over) return QStringLiteral("Perdida ") + Spoken(told.operation) + u'.';
+    return QStringLiteral("Perdida ") + Spoken(told.operation) + QStringLiteral(", ") +
+           NewIn(game, told.k) + QStringLiteral(". ") + WaterLeft(game);
+  };
   // Operations solved with the board frozen after a game count, but there is
   // no game to tell of.
-  for (const Told& told : told_) {
-    if (!wasInGame) break;
-    if (told.solved) {
-      words << QStringLiteral("Bien ") + Spoken(told.operation) + QStringLiteral(", ") +
-                   NewIn(game, told.k) + u'.';
-    } else if (now == State::Over) {
-      words << QStringLiteral("Perdida ") + Spoken(told.operation) + u'.';
-    } else {
-      words << QStringLiteral("Perdida ") + Spoken(told.operation) + QStringLiteral(", ") +
-                   NewIn(game, told.k) + QStringLiteral(". ") + WaterLeft(game);
-    }
-  }
+  if (wasInGame)
+    for (const Told& told : told_) words << said(told);
   told_.clear();
 
   if (wasInGame && before != now) {
@@ -101,12 +104,9 @@ QString Narrator::Falling(const game::Playfield& game) {
   std::iota(order.begin(), order.end(), 1);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return game.Column(a).top > game.Column(b).top; });
-  QStringList operations;
-  for (const int k : order) operations << Spoken(game.Column(k));
   const QString paused =
       game.CurrentState() == game::State::Paused ? QStringLiteral("En pausa. ") : QString();
-  return paused + operations.join(QStringLiteral(", ")) + QStringLiteral(". ") + Counts(game) +
-         u'.';
+  return paused + Listed(game, order) + QStringLiteral(". ") + Counts(game) + u'.';
 }
 
 }  // namespace calculo

@@ -14,7 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_tree import check, failures, find, game, walk, window_of
+from atspi_tree import OPERATION, answer_of, check, failures, find, game, walk, window_of
 
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=False)
@@ -39,17 +39,10 @@ def unnamed_showing_leaves(window):
             if i.childCount == 0 and showing(i) and not i.name and not text_of(i)]
 
 
-OPERATION = re.compile(r"^(\d+)([+\-×÷])(\d+)$")
-
-
 def falling_operations(window):
-    ops = []
-    for item in walk(window):
-        match = OPERATION.match(item.name or "")
-        if item.getRoleName() == "label" and match and showing(item):
-            a, sign, b = int(match[1]), match[2], int(match[3])
-            ops.append({"+": a + b, "-": a - b, "×": a * b, "÷": a // b if b else 0}[sign])
-    return ops
+    return [answer_of(item.name) for item in walk(window)
+            if item.getRoleName() == "label" and re.fullmatch(OPERATION, item.name or "")
+            and showing(item)]
 
 
 def solved(window):

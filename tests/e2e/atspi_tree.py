@@ -3,7 +3,12 @@
 the ok:/FAIL: lines of the whole-program tests that read the game as a screen
 reader does."""
 
+import re
+
 import pyatspi
+
+# An operation as the game reads it out: "6×4", "8÷2", "9-5", "3+4".
+OPERATION = r"\d+[+\-×÷]\d+"
 
 FAILURES = 0
 
@@ -41,3 +46,10 @@ def walk(item):
 
 def find(root, role, name):
     return next((i for i in walk(root) if i.getRoleName() == role and i.name == name), None)
+
+
+def answer_of(operation):
+    """The result of an operation as read out ("6×4" -> 24)."""
+    a, sign, b = re.fullmatch(r"(\d+)([+\-×÷])(\d+)", operation).groups()
+    a, b = int(a), int(b)
+    return {"+": a + b, "-": a - b, "×": a * b, "÷": a // b if b else 0}[sign]

@@ -19,18 +19,11 @@ import time
 
 import pyatspi
 
-from atspi_tree import check, failures, find, game, walk, window_of
+from atspi_tree import OPERATION, answer_of, check, failures, find, game, walk, window_of
 
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)' ?\{")
-OPERATION = r"\d+[+\-×÷]\d+"
 # How soon after its cause a message must be heard.
 PROMPT = 0.5
-
-
-def result(operation):
-    a, sign, b = re.fullmatch(r"(\d+)([+\-×÷])(\d+)", operation).groups()
-    a, b = int(a), int(b)
-    return {"+": a + b, "-": a - b, "×": a * b, "÷": a // b if b else 0}[sign]
 
 
 def now():
@@ -125,7 +118,7 @@ def main(debug_file):
     for attempt in range(20):
         if hits >= 10:
             break
-        results = {op: str(result(op)) for op in falling}
+        results = {op: str(answer_of(op)) for op in falling}
         target = next((op for op in falling
                        if not any(r in results[op] and r != results[op] for r in results.values())),
                       falling[0])
