@@ -21,6 +21,7 @@ TEST=(
   sox espeak-ng
   weston xwayland
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin orca
+  speech-dispatcher speech-dispatcher-espeak-ng pulseaudio locales
   valgrind
   lintian appstream desktop-file-utils dpkg-dev file
 )

@@ -174,6 +174,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form::HandleKeyPress(QKeyEvent* event) {
+  FormKeyArrived(*event);
   if (PressDialogButton(event)) {
     event->accept();
     return true;

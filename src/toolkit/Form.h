@@ -74,6 +74,9 @@ class Form : public QWidget {
   virtual void FormCreate() {}
   virtual void FormShow() {}
   virtual void FormKeyPress(char key) { Q_UNUSED(key); }
+  // Each key pressed, before anything acts on it, ENTER and ESC included:
+  // what a screen reader hears too.
+  virtual void FormKeyArrived(const QKeyEvent& key) { Q_UNUSED(key); }
   // Each key pressed, whether it types or not; true when the window used it up.
   virtual bool FormKeyDown(const QKeyEvent& key) {
     Q_UNUSED(key);

@@ -58,7 +58,7 @@ void MainWindow::Step(Verb verb) {
   const game::State before = game_.CurrentState();
   verb();
   Mirror();
-  if (toolkit::Announcing()) toolkit::Announce(this, narrator_.Step(before, game_));
+  if (toolkit::Announcing()) toolkit::Announce(this, narrator_.Step(before, game_, SpeechClock()));
 }
 
 void MainWindow::FormCreate() {
@@ -110,12 +110,19 @@ void MainWindow::FormKeyPress(char key) {
 // cue and all, while the buttons are there to click. The Pause key and the
 // play/pause key pause a game that falls and resume one that waits; a
 // keyboard's play/pause key comes as "play", so play toggles too.
+// A screen reader stops speaking at every key: the narrator says again
+// whatever that cut off.
+void MainWindow::FormKeyArrived(const QKeyEvent&) {
+  if (toolkit::Announcing()) narrator_.KeyPressed(SpeechClock());
+}
+
 bool MainWindow::FormKeyDown(const QKeyEvent& key) {
   toolkit::SpeedButton* button = nullptr;
   switch (key.key()) {
     case Qt::Key_F2:
       // For a player who cannot see the playfield: where things stand.
-      if (!key.isAutoRepeat()) toolkit::Announce(this, Narrator::Falling(game_));
+      if (!key.isAutoRepeat() && toolkit::Announcing())
+        toolkit::Announce(this, narrator_.Falling(game_, SpeechClock()));
       return true;
     case Qt::Key_Pause:
     case Qt::Key_MediaTogglePlayPause:

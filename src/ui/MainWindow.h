@@ -11,6 +11,7 @@
 // window's behaviour (its event handlers) lives in MainWindow.cpp.
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -135,6 +136,7 @@ class MainWindow : public toolkit::Form, private game::GameHost {
   void FormCreate() override;
   void FormShow() override;
   void FormKeyPress(char key) override;
+  void FormKeyArrived(const QKeyEvent& key) override;
   // The Pause key and the media keys press the pause or the play button; F2
   // has the screen reader say the operations still falling.
   bool FormKeyDown(const QKeyEvent& key) override;
@@ -181,6 +183,11 @@ class MainWindow : public toolkit::Form, private game::GameHost {
   game::Random random_;
   game::Playfield game_{*this, random_};
   Narrator narrator_;
+  // The narrator's clock (tests set their own).
+  std::function<Narrator::Ms()> SpeechClock = [] {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  };
 };
 
 }  // namespace calculo

@@ -4,55 +4,89 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <array>
 #include <numeric>
+
+#include "Phrases.h"
 
 namespace calculo {
 
 namespace {
 
+using Ms = Narrator::Ms;
+
+// How long a screen reader takes to say things, reckoned from the Spanish
+// voice of espeak-ng at its normal rate (what Orca uses unless told
+// otherwise): a number of one word ("siete", "diez", "treinta") about 0.3 s,
+// one of several ("dieciséis", "treinta y cinco") about 0.65 s, the sign's
+// word and the pause between two operations of a list 0.15 s, other words
+// 75 ms a letter; a key said after a press, with its pause, 0.75 s. A faster
+// voice only makes the game say again what was heard already.
+constexpr Ms kShortNumberMs = 300;
+constexpr Ms kLongNumberMs = 650;
+constexpr Ms kSignMs = 150;
+constexpr Ms kSeparatorMs = 150;
+constexpr Ms kLetterMs = 75;
+constexpr Ms kKeyMs = 750;
+
+Ms NumberLength(int n) {
+  const bool oneWord = n <= 13 || n == 15 || n == 20 || n == 30 || n == 40;
+  return oneWord ? kShortNumberMs : kLongNumberMs;
+}
+
 QString Spoken(std::string_view operation) {
   return SpokenOperation(QString::fromLatin1(operation.data(), qsizetype(operation.size())));
 }
 
-QString Spoken(const game::Column& column) { return Spoken(column.operation); }
-
-QString NewIn(const game::Playfield& game, int k) {
-  return QStringLiteral("nueva ") + Spoken(game.Column(k));
+Ms Length(std::string_view operation) {
+  Ms length = kSignMs;
+  int number = -1;
+  for (const char c : operation) {
+    if (c >= '0' && c <= '9') {
+      number = (number < 0 ? 0 : number * 10) + (c - '0');
+    } else if (number >= 0) {
+      length += NumberLength(number);
+      number = -1;
+    }
+  }
+  return number >= 0 ? length + NumberLength(number) : length;
 }
 
-// The operations of columns `ks`, in that order: "7+3, 8÷2, 6×4".
-QString Listed(const game::Playfield& game, const std::array<int, game::kColumnCount>& ks) {
-  QStringList operations;
-  for (const int k : ks) operations << Spoken(game.Column(k));
-  return operations.join(QStringLiteral(", "));
+QString Count(std::int64_t n, const char* one, const char* many) {
+  return n == 1 ? Phrase(one) : Phrase(many, {{"n", QString::number(n)}});
 }
 
-// "12 escritas, 1 perdida".
-QString Counts(const game::Playfield& game) {
-  const auto count = [](std::int64_t n, const char* one, const char* many) {
-    return QString::number(n) + u' ' + QString::fromLatin1(n == 1 ? one : many);
-  };
-  return count(game.Solved(), "escrita", "escritas") + QStringLiteral(", ") +
-         count(game.Lost(), "perdida", "perdidas");
+QString SolvedCount(const game::Playfield& game) {
+  return Count(game.Solved(), "solved-one", "solved-many");
 }
 
-QString WaterLeft(const game::Playfield& game) {
-  const int left = game.LossesLeft();
-  if (left == 0) return QStringLiteral("El agua no aguanta más.");
-  return QStringLiteral("El agua aguanta %1 más.").arg(left);
+QString LostCount(const game::Playfield& game) {
+  return Count(game.Lost(), "lost-one", "lost-many");
+}
+
+// Columns `ks` ordered nearest the water first; columns level with each other
+// keep their order.
+std::vector<int> NearestTheWaterFirst(const game::Playfield& game, std::vector<int> ks) {
+  std::stable_sort(ks.begin(), ks.end(),
+                   [&](int a, int b) { return game.Column(a).top > game.Column(b).top; });
+  return ks;
 }
 
 }  // namespace
 
 QString SpokenOperation(const QString& operation) {
-  QString spoken = operation;
-  for (qsizetype i = 1; i < spoken.size(); ++i) {
-    if (!spoken[i - 1].isDigit()) continue;
-    if (spoken[i] == u'x') spoken[i] = u'×';
-    if (spoken[i] == u'/') spoken[i] = u'÷';
-  }
-  return spoken;
+  qsizetype sign = 1;
+  while (sign < operation.size() && !QStringView(u"+-x/").contains(operation[sign])) ++sign;
+  const QString a = operation.left(sign);
+  const QString b = operation.mid(sign + 1);
+  const auto digits = [](const QString& s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+  };
+  if (!digits(a) || !digits(b)) return operation;
+  const char* name = operation[sign] == u'+'   ? "add"
+                     : operation[sign] == u'-' ? "subtract"
+                     : operation[sign] == u'x' ? "multiply"
+                                               : "divide";
+  return Phrase(name, {{"a", a}, {"b", b}});
 }
 
 void Narrator::Solved(int k, std::string_view operation) {
@@ -63,50 +97,113 @@ void Narrator::Lost(int k, std::string_view operation) {
   told_.push_back({false, k, std::string(operation)});
 }
 
-QString Narrator::Step(game::State before, const game::Playfield& game) {
-  using game::State;
-  const State now = game.CurrentState();
-  const bool wasInGame = before == State::Playing || before == State::Paused;
-  QStringList words;
-
-  if (!wasInGame && now == State::Playing)
-    words << QStringLiteral("Comienza: ") + Listed(game, {1, 2, 3, 4, 5}) + u'.';
-  const auto said = [&](const Told& told) {
-    if (told.solved)
-      return QStringLiteral("Bien ") + Spoken(told.operation) + QStringLiteral(", ") +
-             NewIn(game, told.k) + u'.';
-    // The loss that ends the game brings no operation anybody will play.
-    if (now == State::Over) return QStringLiteral("Perdida ") + Spoken(told.operation) + u'.';
-    return QStringLiteral("Perdida ") + Spoken(told.operation) + QStringLiteral(", ") +
-           NewIn(game, told.k) + QStringLiteral(". ") + WaterLeft(game);
-  };
-  // Operations solved with the board frozen after a game count, but there is
-  // no game to tell of.
-  if (wasInGame)
-    for (const Told& told : told_) words << said(told);
-  told_.clear();
-
-  if (wasInGame && before != now) {
-    if (now == State::Paused) words << QStringLiteral("Pausa.");
-    if (now == State::Playing) words << QStringLiteral("Sigue.");
-    if (now == State::Finished)
-      words << QStringLiteral("Partida terminada: ") + Counts(game) + u'.';
-    if (now == State::Over) words << QStringLiteral("Juego terminado: ") + Counts(game) + u'.';
-  }
-  return words.join(u' ');
+void Narrator::KeyPressed(Ms now) {
+  Heard(now);
+  // The rest was cut off, and the screen reader says the key first.
+  saying_.clear();
+  queueEnd_ = now + kKeyMs;
 }
 
-QString Narrator::Falling(const game::Playfield& game) {
-  if (!game.InGame())
-    return QStringLiteral("Sin partida: ") + Counts(game) + QStringLiteral(". ENTER comienza.");
-  // Nearest the water first; a column level with another keeps its place.
-  std::array<int, game::kColumnCount> order;
-  std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return game.Column(a).top > game.Column(b).top; });
-  const QString paused =
-      game.CurrentState() == game::State::Paused ? QStringLiteral("En pausa. ") : QString();
-  return paused + Listed(game, order) + QStringLiteral(". ") + Counts(game) + u'.';
+QString Narrator::Step(game::State before, const game::Playfield& game, Ms now) {
+  using game::State;
+  const State state = game.CurrentState();
+  const bool wasInGame = before == State::Playing || before == State::Paused;
+  if (!wasInGame && state == State::Playing) {
+    Forget();
+    unheard_.fill(true);
+  }
+  // Operations solved with the board frozen after a game count, but there is
+  // no game to tell of.
+  std::vector<std::string> lost;
+  if (wasInGame) {
+    for (const Told& told : told_) {
+      unheard_[std::size_t(told.k)] = true;
+      std::erase_if(saying_, [&](const auto& s) { return s.k == told.k; });
+      if (!told.solved) lost.push_back(told.operation);
+    }
+  }
+  told_.clear();
+  Heard(now);
+
+  QStringList words;
+  if (wasInGame && (state == State::Finished || state == State::Over)) {
+    // The loss that ends the game brings no operation anybody will play.
+    for (const std::string& operation : lost)
+      words << Phrase("lost", {{"operation", Spoken(operation)}});
+    words << Phrase(state == State::Over ? "over" : "finished",
+                    {{"solved", SolvedCount(game)}, {"lost", LostCount(game)}});
+    Forget();
+    return words.join(u' ');
+  }
+  if (wasInGame && before != state) words << Phrase(state == State::Paused ? "paused" : "resumed");
+  if (!game.InGame()) return words.join(u' ');
+
+  std::vector<int> news;
+  for (int k = 1; k <= game::kColumnCount; ++k)
+    if (unheard_[std::size_t(k)] &&
+        std::none_of(saying_.begin(), saying_.end(), [k](const auto& s) { return s.k == k; }))
+      news.push_back(k);
+  const Listed list = List(game, NearestTheWaterFirst(game, news));
+  if (!news.empty()) words << Phrase("news", {{"operations", list.text}});
+  for (const std::string& operation : lost)
+    words << Phrase("lost", {{"operation", Spoken(operation)}});
+  const QString line = words.join(u' ');
+  Queue(line, list, now);
+  return line;
+}
+
+QString Narrator::Falling(const game::Playfield& game, Ms now) {
+  const Slot solved{"solved", SolvedCount(game)};
+  const Slot lost{"lost", LostCount(game)};
+  if (!game.InGame()) return Phrase("falling-idle", {solved, lost});
+  std::vector<int> all(game::kColumnCount);
+  std::iota(all.begin(), all.end(), 1);
+  const Listed list = List(game, NearestTheWaterFirst(game, all));
+  const int left = game.LossesLeft();
+  QString line = Phrase(left == 0 ? "falling-full" : "falling",
+                        {{"operations", list.text}, solved, lost, {"left", QString::number(left)}});
+  if (game.CurrentState() == game::State::Paused)
+    line = Phrase("falling-paused", {{"falling", line}});
+  Queue(line, list, now);
+  return line;
+}
+
+Narrator::Listed Narrator::List(const game::Playfield& game, const std::vector<int>& ks) {
+  Listed list;
+  QStringList operations;
+  for (const int k : ks) {
+    const std::string& operation = game.Column(k).operation;
+    if (!operations.isEmpty()) list.length += kSeparatorMs;
+    list.length += Length(operation);
+    list.items.push_back({k, operation, list.length});
+    operations << Spoken(operation);
+  }
+  list.text = operations.join(Phrase("separator"));
+  return list;
+}
+
+void Narrator::Queue(const QString& line, const Listed& list, Ms now) {
+  if (line.isEmpty()) return;
+  const qsizetype at = list.text.isEmpty() ? line.size() : line.indexOf(list.text);
+  const Ms start = std::max(now, queueEnd_) + kLetterMs * at;
+  for (Saying saying : list.items) {
+    saying.end += start;
+    saying_.push_back(std::move(saying));
+  }
+  queueEnd_ = start + list.length + kLetterMs * (line.size() - at - list.text.size());
+}
+
+void Narrator::Heard(Ms now) {
+  std::erase_if(saying_, [&](const Saying& saying) {
+    if (saying.end > now) return false;
+    unheard_[std::size_t(saying.k)] = false;
+    return true;
+  });
+}
+
+void Narrator::Forget() {
+  saying_.clear();
+  unheard_.fill(false);
 }
 
 }  // namespace calculo

@@ -7,8 +7,8 @@ import re
 
 import pyatspi
 
-# An operation as the game reads it out: "6×4", "8÷2", "9-5", "3+4".
-OPERATION = r"\d+[+\-×÷]\d+"
+# An operation as the game reads it out, in words ("6 por 4"), and its result.
+from phrases import OPERATION, answer_of  # noqa: F401  (shared with the readers)
 
 FAILURES = 0
 
@@ -46,10 +46,3 @@ def walk(item):
 
 def find(root, role, name):
     return next((i for i in walk(root) if i.getRoleName() == role and i.name == name), None)
-
-
-def answer_of(operation):
-    """The result of an operation as read out ("6×4" -> 24)."""
-    a, sign, b = re.fullmatch(r"(\d+)([+\-×÷])(\d+)", operation).groups()
-    a, b = int(a), int(b)
-    return {"+": a + b, "-": a - b, "×": a * b, "÷": a // b if b else 0}[sign]

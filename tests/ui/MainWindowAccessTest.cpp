@@ -5,11 +5,15 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QKeyEvent>
+#include <QStringList>
+#include <algorithm>
 #include <functional>
 
 #include "MainWindowRig.h"
 #include "game/Cues.h"
 #include "toolkit/Announce.h"
+#include "Narrator.h"
+#include "Phrases.h"
 
 namespace ctl {
 namespace {
@@ -73,15 +77,23 @@ TEST_F(Access, PicturesAreReadOnlyWhenTheyMeanSomething) {
             QStringList{QAccessibleActionInterface::pressAction()});
 }
 
+// Operations are read in words, which every synthesizer says alike at every
+// punctuation setting: a screen reader reads "9-5" as two numbers.
 TEST_F(Access, OperationsAreReadAsTheyAreSaid) {
-  const std::pair<const char*, const char*> cases[]{
-      {"6x4", "6×4"}, {"8/2", "8÷2"}, {"10-3", "10-3"}, {"9+1", "9+1"}, {"xxxxxx", "xxxxxx"}};
+  using calculo::Phrase;
+  const std::pair<const char*, QString> cases[]{
+      {"6x4", Phrase("multiply", {{"a", "6"}, {"b", "4"}})},
+      {"8/2", Phrase("divide", {{"a", "8"}, {"b", "2"}})},
+      {"10-3", Phrase("subtract", {{"a", "10"}, {"b", "3"}})},
+      {"9+1", Phrase("add", {{"a", "9"}, {"b", "1"}})},
+      {"xxxxxx", "xxxxxx"}};
   for (const auto& [caption, read] : cases) {
     window.Label3->SetCaption(QString::fromUtf8(caption));
     QAccessibleInterface* column = Described(window.Label3);
-    EXPECT_EQ(column->text(QAccessible::Name).toStdString(), read);
-    EXPECT_EQ(column->textInterface()->text(0, -1).toStdString(), read);
+    EXPECT_EQ(column->text(QAccessible::Name), read);
+    EXPECT_EQ(column->textInterface()->text(0, -1), read);
   }
+  EXPECT_EQ(calculo::SpokenOperation("6x4").toStdString(), "6 por 4") << "the table is read";
 }
 
 // Each counter is read with its caption; falling and sunk operations are not
@@ -150,44 +162,93 @@ TEST_F(Access, PauseKeysPressThePauseAndPlayButtons) {
 std::vector<std::string> said;
 void Listen(QWidget*, const QString& message) { said.push_back(message.toStdString()); }
 
-// A game as a player hears it: each step that changes what a player must know
-// is said at once, in one message, and nothing else is.
+// The operations as a line says them: "5 más 6, 6 más 7".
+QString Listed(std::initializer_list<const char*> operations) {
+  QStringList spoken;
+  for (const char* operation : operations) spoken << calculo::SpokenOperation(operation);
+  return spoken.join(calculo::Phrase("separator"));
+}
+
+QString News(std::initializer_list<const char*> operations) {
+  return calculo::Phrase("news", {{"operations", Listed(operations)}});
+}
+
+// A game as a player hears it. Each line brings what the player must know,
+// the new operations first; a key cuts off what the screen reader was saying,
+// and the next line says again the operations it cut off, and only those.
 TEST_F(Access, AScreenReaderSaysEachStepOfAGame) {
+  using calculo::Phrase;
   Show();
   toolkit::ListenToAnnouncements(Listen);
+  calculo::Narrator::Ms clock = 0;
+  window.SpeechClock = [&clock] { return clock; };
   said.clear();
   const auto heard = [] { return std::exchange(said, {}); };
+  const auto line = [](const QString& words) { return Log{words.toStdString()}; };
 
   Start();
-  EXPECT_EQ(heard(), Log{"Comienza: 5+6, 6+7, 7+8, 8+9, 9+10."});
+  EXPECT_EQ(heard(), line(News({"5+6", "6+7", "7+8", "8+9", "9+10"})));
+  clock += 10'000;  // all said
   Script({{1, 2}});
   Type("13");
-  EXPECT_EQ(heard(), Log{"Bien 6+7, nueva 1+2."});
+  EXPECT_EQ(heard(), line(News({"1+2"})));
+  // The player types on at once: the key cuts "1 más 2" off, and the line
+  // after it says it again.
+  clock += 100;
+  Type("4");
+  EXPECT_EQ(heard(), line(News({"1+2"})));
+  clock += 5'000;
+  Type("4");
+  EXPECT_EQ(heard(), Log{}) << "heard in full: not said again";
+
+  // A loss: its successor, then which operation the water took.
   Script({{2, 2}});
   Tick(4, 3);
   Tick(5, 1);
   while (window.Game().Lost() == 0) Tick(1, 1);
-  EXPECT_EQ(heard(), Log{"Perdida 5+6, nueva 2+2. El agua aguanta 25 más."});
+  EXPECT_EQ(heard(), line(News({"2+2"}) + u' ' +
+                          Phrase("lost", {{"operation", calculo::SpokenOperation("5+6")}})));
+
+  // Pause, and where things stand: nearest the water first, the three level
+  // at the top from left to right, then the counts and the water.
+  clock += 10'000;
   Key(Qt::Key_Pause);
-  // Nearest the water first; the three level at the top from left to right.
   Key(Qt::Key_F2);
-  EXPECT_EQ(heard(), (Log{"Pausa.", "En pausa. 8+9, 9+10, 2+2, 1+2, 7+8. 1 escrita, 1 perdida."}));
+  const QString falling =
+      Phrase("falling", {{"operations", Listed({"8+9", "9+10", "2+2", "1+2", "7+8"})},
+                         {"solved", Phrase("solved-one")},
+                         {"lost", Phrase("lost-one")},
+                         {"left", "25"}});
+  EXPECT_EQ(heard(), (Log{Phrase("paused").toStdString(),
+                          Phrase("falling-paused", {{"falling", falling}}).toStdString()}));
   Key(Qt::Key_MediaPlay);
   Key(Qt::Key_Escape);
   Key(Qt::Key_F2);
-  EXPECT_EQ(heard(), (Log{"Sigue.", "Partida terminada: 1 escrita, 1 perdida.",
-                          "Sin partida: 1 escrita, 1 perdida. ENTER comienza."}));
+  const calculo::Slot counts[]{{"solved", Phrase("solved-one")}, {"lost", Phrase("lost-one")}};
+  EXPECT_EQ(heard(), (Log{Phrase("resumed").toStdString(),
+                          Phrase("finished", {counts[0], counts[1]}).toStdString(),
+                          Phrase("falling-idle", {counts[0], counts[1]}).toStdString()}));
 
-  // Game over: the last loss tells no new operation, but that the game is over.
+  // Game over, with nobody typing: each loss brings its successor alone, as
+  // the lines before it are still being said; the last tells no new
+  // operation, but that the game is over.
   Click(window.BtnComenzar);
   RunUntilOver();
   const Log all = heard();
-  ASSERT_GE(all.size(), 28u);
-  EXPECT_EQ(all.size(), 28u) << "the start and one message per loss";
-  EXPECT_TRUE(all[all.size() - 2].ends_with(". El agua no aguanta más.")) << all[all.size() - 2];
-  EXPECT_TRUE(all.back().starts_with("Perdida ")) << all.back();
-  EXPECT_TRUE(all.back().ends_with(". Juego terminado: 0 escritas, 27 perdidas.")) << all.back();
-  EXPECT_EQ(all.back().find("nueva"), std::string::npos) << all.back();
+  ASSERT_EQ(all.size(), 28u) << "the start and one line per loss";
+  const std::string lost = Phrase("lost", {{"operation", "@"}}).toStdString();
+  const std::string lostWords = lost.substr(0, lost.find('@'));
+  for (std::size_t i = 1; i + 1 < all.size(); ++i) {
+    const std::string& message = all[i];
+    EXPECT_EQ(std::count(message.begin(), message.end(), ','), 0)
+        << "one new operation: " << message;
+    EXPECT_NE(message.find(lostWords), std::string::npos) << message;
+  }
+  const std::string over = Phrase("over", {{"solved", Phrase("solved-many", {{"n", "0"}})},
+                                           {"lost", Phrase("lost-many", {{"n", "27"}})}})
+                               .toStdString();
+  EXPECT_TRUE(all.back().starts_with(lostWords)) << all.back();
+  EXPECT_TRUE(all.back().ends_with(" " + over)) << all.back();
 
   // Nobody listening: nothing is said, nor kept for later.
   toolkit::ListenToAnnouncements(nullptr);
@@ -196,7 +257,8 @@ TEST_F(Access, AScreenReaderSaysEachStepOfAGame) {
   Type("11");
   toolkit::ListenToAnnouncements(Listen);
   Key(Qt::Key_Escape);
-  EXPECT_EQ(heard(), Log{"Partida terminada: 1 escrita, 0 perdidas."});
+  EXPECT_EQ(heard(), line(Phrase("finished", {{"solved", Phrase("solved-one")},
+                                              {"lost", Phrase("lost-many", {{"n", "0"}})}})));
   toolkit::ListenToAnnouncements(nullptr);
 }
 

@@ -48,6 +48,7 @@ class MainWindowView : public MainWindow {
   using MainWindow::RadioGroupCuenta;
   using MainWindow::RadioGroupMax;
   using MainWindow::RadioGroupModalidad;
+  using MainWindow::SpeechClock;
   using MainWindow::SpeedBtnPausa;
   using MainWindow::SpeedBtnPlay;
 
