@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "Phrases.h"
+#include "game/Geometry.h"
 
 namespace calculo {
 
@@ -118,6 +119,7 @@ QString Narrator::Step(game::State before, const game::Playfield& game, Ms now) 
   if (wasInGame) {
     for (const Told& told : told_) {
       unheard_[std::size_t(told.k)] = true;
+      reminded_[std::size_t(told.k)] = false;
       std::erase_if(saying_, [&](const auto& s) { return s.k == told.k; });
       if (!told.solved) lost.push_back(told.operation);
     }
@@ -138,6 +140,11 @@ QString Narrator::Step(game::State before, const game::Playfield& game, Ms now) 
   if (wasInGame && before != state) words << Phrase(state == State::Paused ? "paused" : "resumed");
   if (!game.InGame()) return words.join(u' ');
 
+  for (int k = 1; k <= game::kColumnCount; ++k) {
+    const int middle = game.Column(k).top + game::kLabelHeight / 2;
+    if (!reminded_[std::size_t(k)] && 2 * middle >= game::WaterLine(game.WaterHeight()))
+      reminded_[std::size_t(k)] = unheard_[std::size_t(k)] = true;
+  }
   std::vector<int> news;
   for (int k = 1; k <= game::kColumnCount; ++k)
     if (unheard_[std::size_t(k)] &&
@@ -204,6 +211,7 @@ void Narrator::Heard(Ms now) {
 void Narrator::Forget() {
   saying_.clear();
   unheard_.fill(false);
+  reminded_.fill(false);
 }
 
 }  // namespace calculo

@@ -13,6 +13,8 @@
 // before that end cuts it off, and whatever was cut off is said again in the
 // next line, nearest the water first. Lines queue in the screen reader, so
 // a line said while another still speaks brings only what that one lacks.
+// An operation halfway down to the water is said once more, in case the
+// player missed it or mistyped its result.
 
 #include <QString>
 #include <array>
@@ -82,8 +84,11 @@ class Narrator {
   std::vector<Told> told_;
   std::vector<Saying> saying_;
   std::vector<std::string> lostUntold_;
-  // Whether column k's operation may not have been heard in full (index k).
+  // Whether column k's operation is to be said: it may not have been heard
+  // in full, or it is halfway down (index k).
   std::array<bool, game::kColumnCount + 1> unheard_{};
+  // Whether column k's operation was said again halfway down (index k).
+  std::array<bool, game::kColumnCount + 1> reminded_{};
   // When the screen reader will have said everything it was given.
   Ms queueEnd_ = 0;
 };

@@ -201,13 +201,17 @@ TEST_F(Access, AScreenReaderSaysEachStepOfAGame) {
   Type("4");
   EXPECT_EQ(heard(), Log{}) << "heard in full: not said again";
 
-  // A loss: its successor, then which operation the water took.
+  // Halfway down to the water an operation is said once more; when it is
+  // lost, its successor, then which operation the water took.
   Script({{2, 2}});
   Tick(4, 3);
   Tick(5, 1);
   while (window.Game().Lost() == 0) Tick(1, 1);
-  EXPECT_EQ(heard(), line(News({"2+2"}) + u' ' +
-                          Phrase("lost", {{"operation", calculo::SpokenOperation("5+6")}})));
+  EXPECT_EQ(
+      heard(),
+      (Log{News({"5+6"}).toStdString(),
+           (News({"2+2"}) + u' ' + Phrase("lost", {{"operation", calculo::SpokenOperation("5+6")}}))
+               .toStdString()}));
 
   // Pause, and where things stand: nearest the water first, the three level
   // at the top from left to right, then the counts and the water.
