@@ -72,24 +72,36 @@ def _numbers():
     return {_alone(str(n)): n for n in range(0, 201)}
 
 
+# Besides the game's own words, what a Spanish listener takes for a sign: a
+# speech-dispatcher's names for "×" and "÷".
+OTHER_WORDS = {"x": "multiplicado por", "/": "dividido por"}
+
+
 def make_out(words):
     """The operations a listener makes out of `words` (phonemes, in order):
     [(a, sign, b, lost)], lost when the phrase for a lost operation came just
     before it."""
     numbers = _numbers()
-    signs = {_alone(word): sign for sign, word in WORDS.items()}
+    signs = [([_normal(w) for w in phoneme_words(word)], sign)
+             for sign, word in list(WORDS.items()) + list(OTHER_WORDS.items())]
     lost_mark = [_normal(w) for w in phoneme_words(phrase("lost", operation="").strip(" ."))]
     said = [_normal(w) for w in words]
     found = []
     i = 0
-    while i + 2 < len(said):
-        a, sign, b = said[i], said[i + 1], said[i + 2]
-        if a in numbers and sign in signs and b in numbers:
-            lost = said[max(0, i - len(lost_mark)):i] == lost_mark
-            found.append((numbers[a], signs[sign], numbers[b], lost))
-            i += 3
-        else:
+    while i < len(said):
+        match = None
+        if said[i] in numbers:
+            for sign_words, sign in signs:
+                j = i + 1 + len(sign_words)
+                if said[i + 1:j] == sign_words and j < len(said) and said[j] in numbers:
+                    match = (numbers[said[i]], sign, numbers[said[j]], j + 1)
+                    break
+        if match is None:
             i += 1
+            continue
+        lost = said[max(0, i - len(lost_mark)):i] == lost_mark
+        found.append((*match[:3], lost))
+        i = match[3]
     return found
 
 
@@ -178,11 +190,3 @@ class Ear:
                     if line.begin is not None and line.cancel is None and when >= line.begin:
                         line.cancel = when
         return changed
-
-
-def spoken_form(a, sign, b):
-    from phrases import spoken
-    return spoken(a, sign, b)
-
-
-KINDS = {sign: name for sign, name in SIGNS.items()}
