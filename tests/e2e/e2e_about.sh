@@ -65,8 +65,10 @@ wait_for "marquee moves" '(marquee "$LOG_DIR/m2.png" && ! same_picture "$LOG_DIR
 wait_active "the about box has the focus" "$ABOUT"
 # Delete types no character where the game was laid out: the box stays.
 type_keys Delete
-sleep 0.5
-check "Delete leaves the about box open" test -n "$(about_window)"
+# Watched for half a second: the box may not close at any moment of it.
+closed=""
+for _ in $(seq 1 5); do [ -n "$(about_window)" ] || { closed=yes; break; }; sleep 0.1; done
+check "Delete leaves the about box open" test -z "$closed"
 type_keys a
 wait_for "a typed key closes the about box" '[ -z "$(about_window)" ]' 5
 check "the main window is still there" test -n "$(main_window)"

@@ -82,10 +82,12 @@ else
 fi
 
 rest_on 72 416   # "Comenzar (ENTER)" has no hint
-# Watched for a second and a half, more than a balloon takes to show.
+# Watched for a second and a half, more than a balloon takes to show: none
+# may appear at any moment of it.
 no_balloon() { test -z "$(hint_window "Autor, web...")$(hint_window "Visita nuestro sitio WEB")"; }
-for _ in $(seq 1 15); do no_balloon || break; sleep 0.1; done
-check "a control without a hint shows no balloon" no_balloon
+shown=""
+for _ in $(seq 1 15); do no_balloon || { shown=yes; break; }; sleep 0.1; done
+check "a control without a hint shows no balloon" test -z "$shown"
 
 # In a game, the play and pause buttons show theirs.
 press_and_wait_change "ENTER shows the play and pause buttons" 8 412 577 66 Return
