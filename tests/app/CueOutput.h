@@ -2,9 +2,10 @@
 
 #pragma once
 
-// Helpers for tests that look at what reached an audio device: finding a cue's
-// bytes in the output, counting whole copies, checking for silence, and what a
-// cue should look like on a device with more channels than the cue.
+// Helpers for tests that look at what reached an audio device: holding back its
+// requests for data, finding a cue's bytes in the output, counting whole
+// copies, checking for silence, and what a cue should look like on a device
+// with more channels than the cue.
 
 #include <SDL.h>
 
@@ -35,6 +36,39 @@ inline bool WaitUntilQuiet(const SoundSystem& sound) {
   const std::uint64_t until = sound.BuffersServed() + 1;
   return WaitFor([&] { return sound.BuffersServed() >= until; });
 }
+
+// Holds back the audio device's requests for data while it lives: SDL stops
+// calling the sound system's callback (its disk driver writes silence of its
+// own meanwhile), and the next request comes once the hold ends. So a test
+// decides which requests fall between two cues, however fast or slow the
+// sound's thread runs. Pausing, not SDL's device lock: the sound's thread
+// takes the device lock with the sound system's own lock held, so a test that
+// held the device lock while asking for a cue could deadlock with it.
+// The tests call the copy of SDL the sound system loaded; SDL numbers the
+// devices it opens from 2 up, and one sound system opens one at a time.
+class DeviceHold {
+ public:
+  DeviceHold() {
+    // Once the sound system has started its device: it pauses nothing after that.
+    WaitFor([&] {
+      for (SDL_AudioDeviceID id = 2; id < 2 + 16; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device_ = id;
+      }
+      return device_ != 0;
+    });
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
+  }
+  ~DeviceHold() {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+  }
+  DeviceHold(const DeviceHold&) = delete;
+  DeviceHold& operator=(const DeviceHold&) = delete;
+
+  bool Holds() const { return device_ != 0; }
+
+ private:
+  SDL_AudioDeviceID device_ = 0;
+};
 
 inline std::ptrdiff_t Find(const Bytes& haystack, std::span<const std::uint8_t> needle,
                            std::size_t from = 0) {

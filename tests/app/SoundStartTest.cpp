@@ -204,10 +204,12 @@ TEST_F(SoundStart, ADormantSystemStartsOnlyWithTheFirstCueAndPlaysIt) {
 
 TEST_F(SoundStart, DeviceClosesAfterSilenceAndTheNextCueReopensIt) {
   PipeReader device(pipe_);
-  device.Start();
   SoundSystem sound(Options(std::chrono::milliseconds(100)));
-  ASSERT_TRUE(sound.WaitUntilStarted(kLimit));
+  // Asked for before the device can open, so that the device cannot close in
+  // its first stretch of silence before the cue, however late the test runs.
   PlayCue("FALLO");
+  device.Start();
+  ASSERT_TRUE(sound.WaitUntilStarted(kLimit));
   const Bytes fallo = test::OnDevice(sound, "FALLO");
   ASSERT_TRUE(test::WaitFor([&] { return sound.Openings() == 1 && !sound.HasDevice(); }))
       << "the device stayed open after the cue";

@@ -158,6 +158,12 @@ TEST(SoundSystem, MonoCuesSoundTheSameInBothChannels) {
   EXPECT_EQ(differing, 0u);
 }
 
+// A second cue cuts the sounding one at the device's next request for data,
+// however late that comes. The device is held while the second is asked for,
+// so no request falls between the cut and the check: the first played a while
+// (from its beginning, up to the hold), then nothing but silence until the
+// second, whole from its beginning, and silence after it. The same cue asked
+// for again starts over.
 TEST(SoundSystem, SecondCueCutsTheFirst) {
   struct Case {
     std::string_view first;
@@ -172,26 +178,43 @@ TEST(SoundSystem, SecondCueCutsTheFirst) {
     SCOPED_TRACE(std::string(c.first) + " then " + std::string(c.second));
     Bytes first, second;
     std::size_t buffer = 0;
+    bool firstSoundingWhenCut = false;
     const Bytes out = Record({}, [&](SoundSystem& sound) {
       first = test::OnDevice(sound, c.first);
       second = test::OnDevice(sound, c.second);
       buffer = BufferBytes(sound);
-      PlayCue(c.first);
-      PlayCue(c.second);
+      {
+        const test::DeviceHold hold;
+        ASSERT_TRUE(hold.Holds());
+        PlayCue(c.first);
+        ASSERT_TRUE(test::WaitFor([&] { return sound.Ready(c.first); }));
+      }
+      WaitForBuffers(sound, 1);  // the first cue has begun
+      {
+        const test::DeviceHold hold;
+        ASSERT_TRUE(hold.Holds());
+        firstSoundingWhenCut = sound.Sounding();
+        PlayCue(c.second);
+      }
       WaitUntilQuiet(sound);
     });
+    // Only a test thread stalled for the whole of the first cue (its tenths
+    // of a second at the device's pace) finds it over before the cut.
+    ASSERT_TRUE(firstSoundingWhenCut) << "the first cue ended before the second was asked for";
+    ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
-    EXPECT_EQ(CountWhole(out, second), 1);
-    const std::ptrdiff_t at = Find(out, second);
-    ASSERT_GE(at, 0);
-    // Of the first cue, at most the buffer or two the device took before the
-    // second request can have slipped out, never the cue itself.
-    const auto soundStart =
-        std::find_if(out.begin(), out.end(), [](std::uint8_t b) { return b != 0; });
-    EXPECT_LE(out.begin() + at - soundStart, static_cast<std::ptrdiff_t>(2 * buffer));
-    if (c.first != c.second) {
-      EXPECT_EQ(CountWhole(out, first), 0);
-    }
+    const std::ptrdiff_t start = Find(out, std::span(first).first(buffer));
+    ASSERT_GE(start, 0) << "the first cue never began";
+    const std::ptrdiff_t at = Find(out, second, static_cast<std::size_t>(start) + buffer);
+    ASSERT_GE(at, 0) << "the second cue never reached the device whole";
+    const auto played =
+        std::mismatch(out.begin() + start, out.begin() + at, first.begin(), first.end());
+    const auto heard = static_cast<std::size_t>(played.second - first.begin());
+    EXPECT_LT(heard, first.size()) << "the first cue was not cut";
+    EXPECT_TRUE(AllSilence(out, 0, static_cast<std::size_t>(start)));
+    EXPECT_TRUE(AllSilence(out, static_cast<std::size_t>(played.first - out.begin()),
+                           static_cast<std::size_t>(at)))
+        << "something of the first cue sounded after it was cut";
     EXPECT_TRUE(AllSilence(out, static_cast<std::size_t>(at) + second.size(), out.size()));
   }
 }

@@ -119,7 +119,8 @@ def main():
              lambda: find(main_window, "push button", "Play") is not None and
              showing(find(main_window, "push button", "Play")))
     play = find(main_window, "push button", "Play")
-    check("the play button is the one that is down", play.getState().contains(pyatspi.STATE_CHECKED))
+    wait_for("the play button is the one that is down", 5,
+             lambda: play.getState().contains(pyatspi.STATE_CHECKED))
     wait_for("operations are read as they fall", 15, lambda: falling_operations(main_window))
 
     results = falling_operations(main_window)
@@ -128,16 +129,18 @@ def main():
     keys(*str(results[0]))
     wait_for(f"typing {results[0]}, read from an operation, counts as solved (was {before})", 5,
              lambda: solved(main_window) > before)
-    check("the hit is told", any(e[0].startswith(("object:property-change:accessible-name",
-                                                  "object:text-changed"))
-                                 and e[2].startswith("Nº de cuentas escritas:") for e in EVENTS))
+    # Events come a moment after the state they tell of.
+    wait_for("the hit is told", 5,
+             lambda: any(e[0].startswith(("object:property-change:accessible-name", "object:text-changed"))
+                         and e[2].startswith("Nº de cuentas escritas:") for e in EVENTS))
 
     EVENTS.clear()
     keys("Pause")
     pausa = find(main_window, "push button", "Pausa")
     wait_for("the Pause key pauses: the pause button is down", 5,
              lambda: pausa.getState().contains(pyatspi.STATE_CHECKED))
-    check("the pause is told", ("object:state-changed:checked", "push button", "Pausa", 1) in EVENTS)
+    wait_for("the pause is told", 5,
+             lambda: ("object:state-changed:checked", "push button", "Pausa", 1) in EVENTS)
     keys("Pause")
     wait_for("the Pause key again plays on", 5, lambda: play.getState().contains(pyatspi.STATE_CHECKED))
 
@@ -145,8 +148,8 @@ def main():
     over = find(main_window, "notification", "Juego terminado")
     check("the game-over notice is there, not showing", over is not None and not showing(over))
     wait_for("the game ends under the water", 300, lambda: over is not None and showing(over))
-    check("the end of the game is told",
-          ("object:state-changed:showing", "notification", "Juego terminado", 1) in EVENTS)
+    wait_for("the end of the game is told", 5,
+             lambda: ("object:state-changed:showing", "notification", "Juego terminado", 1) in EVENTS)
     unnamed = unnamed_showing_leaves(main_window)
     check(f"after the game, every showing leaf has a name or a text (unnamed: {unnamed})", not unnamed)
 

@@ -34,16 +34,26 @@ marquee() {  # grab the marquee line of the about box into FILE
     screen_probe grab $((X + 4 + 40)) $((Y + 4 + 168)) 321 13 "$1"
 }
 
+# The about box is painted: its title "Cálculo mental" is written in yellow.
+about_painted() {
+    read -r X Y < <(window_origin "$ABOUT")
+    [ "$(screen_probe count "$X" "$Y" 398 306 255 255 0)" -gt 500 ]
+}
+sized_398_by_306() { read -r WIDTH HEIGHT < <(window_size "$ABOUT"); test "$WIDTH" -eq 398 -a "$HEIGHT" -eq 306; }
+centred() {
+    read -r X Y < <(window_origin "$ABOUT"); read -r WIDTH HEIGHT < <(window_size "$ABOUT")
+    test $((X + WIDTH / 2 - SCREEN_W / 2)) -le 20 -a $((SCREEN_W / 2 - X - WIDTH / 2)) -le 20 \
+        -a $((Y + HEIGHT / 2 - SCREEN_H / 2)) -le 40 -a $((SCREEN_H / 2 - Y - HEIGHT / 2)) -le 40
+}
+
 click_at 72 456   # "Acerca de..."
 wait_for "about box shown" '[ -n "$(about_window)" ]'
 ABOUT=$(about_window)
-read -r X Y < <(window_origin "$ABOUT"); read -r WIDTH HEIGHT < <(window_size "$ABOUT")
-check "about box is 398 x 306 (got ${WIDTH} x ${HEIGHT})" test "$WIDTH" -eq 398 -a "$HEIGHT" -eq 306
+check_soon "about box is 398 x 306" 5 sized_398_by_306 || echo "  (got ${WIDTH} x ${HEIGHT})"
 # Under weston the compositor places windows.
-[ "$SESSION" = x11 ] && check "about box is centred (at $X,$Y)" \
-    test $((X + WIDTH / 2 - SCREEN_W / 2)) -le 20 -a $((SCREEN_W / 2 - X - WIDTH / 2)) -le 20 \
-         -a $((Y + HEIGHT / 2 - SCREEN_H / 2)) -le 40 -a $((SCREEN_H / 2 - Y - HEIGHT / 2)) -le 40
-check "about box is above the main window" about_on_top
+if [ "$SESSION" = x11 ]; then check_soon "about box is centred" 5 centred || echo "  (at $X,$Y)"; fi
+check_soon "about box is above the main window" 5 about_on_top
+wait_for "about box painted" about_painted 10
 
 marquee "$LOG_DIR/m1.png"
 wait_for "marquee moves" '(marquee "$LOG_DIR/m2.png" && ! same_picture "$LOG_DIR/m1.png" "$LOG_DIR/m2.png")' 3
@@ -55,8 +65,10 @@ wait_for "marquee moves" '(marquee "$LOG_DIR/m2.png" && ! same_picture "$LOG_DIR
 wait_active "the about box has the focus" "$ABOUT"
 # Delete types no character where the game was laid out: the box stays.
 type_keys Delete
-sleep 0.5
-check "Delete leaves the about box open" test -n "$(about_window)"
+# Watched for half a second: the box may not close at any moment of it.
+closed=""
+for _ in $(seq 1 5); do [ -n "$(about_window)" ] || { closed=yes; break; }; sleep 0.1; done
+check "Delete leaves the about box open" test -z "$closed"
 type_keys a
 wait_for "a typed key closes the about box" '[ -z "$(about_window)" ]' 5
 check "the main window is still there" test -n "$(main_window)"
@@ -66,6 +78,7 @@ sleep 1
 click_at 72 456
 wait_for "about box shown again" '[ -n "$(about_window)" ]' || game_state
 ABOUT=$(about_window)
+wait_for "about box painted again" about_painted 10
 marquee "$LOG_DIR/m3.png"
 check "the marquee has moved on at the next showing" different_pictures "$marquee_before" "$LOG_DIR/m3.png"
 type_keys Escape

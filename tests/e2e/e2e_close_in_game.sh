@@ -6,8 +6,7 @@ GAME=$1 PROBE=$2
 source "$(dirname "$0")/lib.sh"
 ensure_display "$@"
 start_game
-type_keys Return
-sleep 1
+press_and_wait_change "ENTER starts a game" 8 412 577 66 Return
 close_main_window
 wait_game_exit "program exits at once" 5
 check "exit code is 0 (got $GAME_CODE)" test "$GAME_CODE" -eq 0

@@ -19,8 +19,8 @@ wait_game_exit "the game exits"
 REFERENCE_PID=$!
 reference_window() { search_windows --onlyvisible --name '^bench-frame-reference$' | head -n 1; }
 wait_for "the frame reference's window" '[ -n "$(reference_window)" ]' 30 || finish
-sleep 1
-read -r RX RY < <(window_origin "$(reference_window)")
+reference_painted() { read -r RX RY < <(window_origin "$(reference_window)") && painted "$RX" "$RY"; }
+wait_for "the frame reference painted" reference_painted 30
 screen_probe grab "$RX" "$RY" 597 481 "$LOG_DIR/reference.png"
 kill "$REFERENCE_PID"
 

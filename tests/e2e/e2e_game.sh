@@ -10,14 +10,16 @@ ensure_display "$@"
 start_game LANG= LANGUAGE= LC_ALL= LC_CTYPE= LC_MESSAGES=
 
 check "only the main window is shown" test "$(visible_windows_of_game)" -eq 1
-read -r W H < <(client_size)
-check "client area is 597 x 481 (got ${W} x ${H})" test "$W" -eq 597 -a "$H" -eq 481
-read -r X Y < <(client_origin)
+sized() { read -r W H < <(client_size); test "$W" -eq 597 -a "$H" -eq 481; }
+check_soon "client area is 597 x 481" 5 sized || echo "  (got ${W} x ${H})"
 if [ "$SESSION" = x11 ]; then
     # The window manager's frame is centred, to the pixel.
-    read -r FL FR FT FB < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
-    check "framed window is centred (client at $X,$Y, frame $FL $FR $FT $FB)" \
+    centred() {
+        read -r X Y < <(client_origin)
+        read -r FL FR FT FB < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
         test $((X - FL)) -eq $(((SCREEN_W - W - FL - FR) / 2)) -a $((Y - FT)) -eq $(((SCREEN_H - H - FT - FB) / 2))
+    }
+    check_soon "framed window is centred" 5 centred || echo "  (client at $X,$Y, frame $FL $FR $FT $FB)"
 fi
 check "title is exact" test "$(window_title "$WIN")" = "$TITLE"
 if [ "$SESSION" != wayland ]; then
@@ -32,9 +34,11 @@ fi
 # The lower part of the control panel: buttons and settings, below the counters.
 PANEL="8 412 577 66"
 # Level "Experto" makes the columns fall fast enough for a short test.
-click_at 334 428
-sleep 0.3
 grab $PANEL "$LOG_DIR/settings.png"
+click_at 334 428
+wait_for "\"Experto\" is chosen" \
+    '! (grab $PANEL "$LOG_DIR/now.png" && same_picture "$LOG_DIR/settings.png" "$LOG_DIR/now.png")'
+grab_settled $PANEL "$LOG_DIR/settings.png"
 # The buttons "Comenzar (ENTER)" and "Acerca de...", as before any game.
 BUTTONS="16 400 129 73"
 grab $BUTTONS "$LOG_DIR/buttons.png"
@@ -54,8 +58,7 @@ wait_for "typed answers are counted" \
 type_keys Escape
 wait_for "ESC brings the settings back" \
     'grab $BUTTONS "$LOG_DIR/now.png" && same_picture "$LOG_DIR/buttons.png" "$LOG_DIR/now.png"'
-sleep 0.3
-grab $PANEL "$LOG_DIR/settings.png"
+grab_settled $PANEL "$LOG_DIR/settings.png"
 
 # A new game left to run ends under the water with the game-over picture.
 type_keys Return
@@ -63,8 +66,8 @@ wait_for "game started again" \
     '! (grab $PANEL "$LOG_DIR/now.png" && same_picture "$LOG_DIR/settings.png" "$LOG_DIR/now.png")'
 over_shown() { [ "$(count_colour 222 194 150 60 0 0 0 40)" -gt 2000 ]; }
 wait_for "game over picture" over_shown 240
-check "water covers the playfield at game over" \
-    test "$(count_colour 10 94 573 8 0 0 255 10)" -gt 4000
+water_over_playfield() { [ "$(count_colour 10 94 573 8 0 0 255 10)" -gt 4000 ]; }
+check_soon "water covers the playfield at game over" 5 water_over_playfield
 wait_for "settings back after game over" \
     'grab $PANEL "$LOG_DIR/now.png" && same_picture "$LOG_DIR/settings.png" "$LOG_DIR/now.png"'
 

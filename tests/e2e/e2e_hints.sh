@@ -37,18 +37,22 @@ tail_at_pointer() {  # the tip of one of the four tails is on the pointer
 inside() {  # inside X1 Y1 X2 Y2: the balloon lies wholly within that rectangle
     [ "$X" -ge "$1" ] && [ "$Y" -ge "$2" ] && [ $((X + WIDTH)) -le "$3" ] && [ $((Y + HEIGHT)) -le "$4" ]
 }
+# The balloon's place and size: X Y WIDTH HEIGHT, read afresh.
+placed() { read -r X Y < <(window_origin "$BALLOON"); read -r WIDTH HEIGHT < <(window_size "$BALLOON"); }
+up_right_of_pointer() { placed && test "$X" -eq "$PX" -a $((Y + HEIGHT)) -eq $((PY - 5)); }
+tail_placed_at_pointer() { placed && tail_at_pointer; }
+yellow() { placed && [ "$(screen_probe count "$X" "$Y" "$WIDTH" "$HEIGHT" 255 255 0)" -gt 100 ]; }
 balloon_checks() {  # balloon_checks TEXT [up-right|any]
-    local text=$1 where=${2:-up-right} h with after cx1 cy1 cx2 cy2
+    local text=$1 where=${2:-up-right} with after cx1 cy1 cx2 cy2
     wait_for "balloon \"$text\" shown within a second" '[ -n "$(hint_window "$text")" ]' 1 || return
-    h=$(hint_window "$text")
-    read -r X Y < <(window_origin "$h"); read -r WIDTH HEIGHT < <(window_size "$h")
+    BALLOON=$(hint_window "$text")
     if [ "$where" = up-right ]; then
-        check "\"$text\" balloon lies above the pointer and to its right" \
-            test "$X" -eq "$PX" -a $((Y + HEIGHT)) -eq $((PY - 5))
+        check_soon "\"$text\" balloon lies above the pointer and to its right" 2 up_right_of_pointer
     else
-        check "\"$text\" balloon has its tail on the pointer" tail_at_pointer
+        check_soon "\"$text\" balloon has its tail on the pointer" 2 tail_placed_at_pointer
     fi
-    check "\"$text\" balloon is yellow" test "$(screen_probe count "$X" "$Y" "$WIDTH" "$HEIGHT" 255 255 0)" -gt 100
+    # Shown is not yet painted: the balloon paints its yellow a moment later.
+    check_soon "\"$text\" balloon is yellow" 5 yellow
     if [ "$SESSION" = wayland ]; then
         read -r cx1 cy1 cx2 cy2 < <(wl_client_area wl-main)
         check "\"$text\" balloon lies inside the main window" inside "$cx1" "$cy1" "$cx2" "$cy2"
@@ -61,11 +65,9 @@ balloon_checks() {  # balloon_checks TEXT [up-right|any]
     with=$(black_pixels)
     wait_for "balloon \"$text\" hides" '[ -z "$(hint_window "$text")" ]' 5
     # A compositor may show the hidden balloon for a while yet.
-    for _ in $(seq 1 30); do
-        after=$(black_pixels)
-        [ "$after" != "$with" ] && break
-        sleep 0.1
-    done
+    wait_for "the hidden \"$text\" balloon leaves the screen" \
+        '[ "$(screen_probe count "$X" "$Y" "$WIDTH" "$HEIGHT" 255 255 0)" -le 100 ]' 3
+    after=$(black_pixels)
     check "\"$text\" balloon adds no black box (black pixels $after, with the balloon $with, size ${WIDTH}x${HEIGHT})" \
         test $((with - after)) -le $((2 * (WIDTH + HEIGHT)))
 }
@@ -80,12 +82,15 @@ else
 fi
 
 rest_on 72 416   # "Comenzar (ENTER)" has no hint
-sleep 1.5
-check "a control without a hint shows no balloon" \
-    test -z "$(hint_window "Autor, web...")$(hint_window "Visita nuestro sitio WEB")"
+# Watched for a second and a half, more than a balloon takes to show: none
+# may appear at any moment of it.
+no_balloon() { test -z "$(hint_window "Autor, web...")$(hint_window "Visita nuestro sitio WEB")"; }
+shown=""
+for _ in $(seq 1 15); do no_balloon || { shown=yes; break; }; sleep 0.1; done
+check "a control without a hint shows no balloon" test -z "$shown"
 
-type_keys Return   # in a game, the play and pause buttons show theirs
-sleep 0.5
+# In a game, the play and pause buttons show theirs.
+press_and_wait_change "ENTER shows the play and pause buttons" 8 412 577 66 Return
 rest_on 40 456
 balloon_checks "Play"
 rest_on 104 456
@@ -101,9 +106,8 @@ if [ "$SESSION" = wayland ]; then
     for _ in $(seq 1 "$steps"); do xdotool mousemove_relative --sync 10 0; sleep 0.02; done
     xdotool mousemove_relative --sync $((SCREEN_W - x2 - steps * 10)) 0
     xdotool mouseup 1
-    sleep 0.5
-    read -r x1 y1 x2 y2 < <(main_view)
-    check "the window lies against the screen's right edge (frame ends at $x2)" test "$x2" -eq "$SCREEN_W"
+    against_right_edge() { read -r x1 y1 x2 y2 < <(main_view); test "$x2" -eq "$SCREEN_W"; }
+    check_soon "the window lies against the screen's right edge" 5 against_right_edge
     rest_on 500 30
     balloon_checks "Visita nuestro sitio WEB" any
 fi

@@ -33,6 +33,14 @@ QUERY_DISPLAY=${DISPLAY:-}
 fail() { echo "FAIL: $*"; FAILURES=$((FAILURES + 1)); }
 pass() { echo "ok: $*"; }
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
+# check_soon WHAT SECONDS COMMAND...: a check of a state the game reaches a moment
+# after it is asked to (a window placed, a picture painted): COMMAND is polled
+# until it holds, and fails the check when SECONDS run out.
+check_soon() {
+    local what=$1 limit=$2
+    shift 2
+    wait_for "$what" "$(printf '%q ' "$@")" "$limit" && pass "$what"
+}
 
 # Runs the rest of the script inside Xvfb, with the session's window manager or
 # compositor, unless it is already there.
@@ -170,6 +178,15 @@ start_game() {
     WIN=$(main_window)
     [ "$SESSION" = x11 ] && { xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true; }
     sleep 0.5
+    # Mapped is not yet painted: the checks that follow read the screen.
+    wait_for "main window painted" 'painted $(client_origin)' 30 || { game_state; finish; }
+}
+# painted X Y: the game's face (597 x 481, the game's window or the start-up
+# benchmark's frame reference) is on the screen at X,Y: its grey control panel
+# and its aqua playfield are there.
+painted() {
+    [ "$(screen_probe count "$1" "$2" 597 481 192 192 192)" -gt 30000 ] 2>/dev/null &&
+        [ "$(screen_probe count "$1" "$2" 597 481 0 255 255)" -gt 100000 ] 2>/dev/null
 }
 
 # xdotool search ARGS…, asked again when a window vanished while it walked the
@@ -260,6 +277,22 @@ wait_change() {
     shift
     grab "$1" "$2" "$3" "$4" "$before"
     wait_for "$what" "! (grab $1 $2 $3 $4 \"\$LOG_DIR/now.png\" && same_picture \"$before\" \"\$LOG_DIR/now.png\")" "${5:-10}"
+}
+# grab_settled X Y W H FILE: a grab of that part of the window once it has
+# stopped changing (two grabs 0.2 s apart alike), for a later comparison.
+grab_settled() {
+    local previous="$LOG_DIR/settling.png"
+    grab "$1" "$2" "$3" "$4" "$previous"
+    wait_for "the screen settles at $1 $2 $3 $4" \
+        "sleep 0.2; grab $1 $2 $3 $4 \"$5\" && same_picture \"$5\" \"$previous\" || { cp \"$5\" \"$previous\"; false; }" 5
+}
+# press_and_wait_change WHAT X Y W H KEY...: types the keys and waits until that
+# part of the window differs from how it looked just before.
+press_and_wait_change() {
+    local what=$1 before="$LOG_DIR/before.png"
+    grab "$2" "$3" "$4" "$5" "$before"
+    type_keys "${@:6}"
+    wait_for "$what" "! (grab $2 $3 $4 $5 \"\$LOG_DIR/now.png\" && same_picture \"$before\" \"\$LOG_DIR/now.png\")" 10
 }
 same_picture() { cmp -s "$1" "$2"; }
 different_pictures() { ! cmp -s "$1" "$2"; }
