@@ -3,6 +3,7 @@
 #include "toolkit/Announce.h"
 
 #include <QAccessible>
+#include <array>
 #include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
@@ -88,16 +89,25 @@ class Message : public QAccessibleInterface {
   QString text_;
 };
 
+// A screen reader reads a message's words when it gets to its focus event,
+// which may be after a few more messages were said; each message object keeps
+// its words until eight more have been said, and never takes the focus twice
+// in a row.
+constexpr int kMessageCount = 8;
+
 struct Messages {
-  Message* each[2];
+  std::array<Message*, kMessageCount> each;
   int next = 0;
 };
 
 Messages& TheMessages() {
   // Registered once and kept: Qt's accessibility cache owns them.
   static Messages messages = [] {
-    Messages made{{new Message, new Message}};
-    for (Message* message : made.each) QAccessible::registerAccessibleInterface(message);
+    Messages made;
+    for (Message*& message : made.each) {
+      message = new Message;
+      QAccessible::registerAccessibleInterface(message);
+    }
     return made;
   }();
   return messages;
@@ -105,8 +115,8 @@ Messages& TheMessages() {
 
 void Say(QWidget* window, const QString& message) {
   Messages& messages = TheMessages();
-  Message* now = messages.each[messages.next];
-  messages.next = 1 - messages.next;
+  Message* now = messages.each[std::size_t(messages.next)];
+  messages.next = (messages.next + 1) % kMessageCount;
   now->Set(window, message);
   QAccessibleEvent focused(now, QAccessible::Focus);
   QAccessible::updateAccessibility(&focused);
@@ -117,8 +127,9 @@ void Say(QWidget* window, const QString& message) {
 int MessageIndex(const QWidget* window, const QAccessibleInterface* child, int childCount) {
   if (!QAccessible::isActive() || child == nullptr || child->object() != nullptr) return -1;
   const Messages& messages = TheMessages();
-  for (int i = 0; i < 2; ++i)
-    if (messages.each[i] == child && messages.each[i]->Window() == window) return childCount + i;
+  for (int i = 0; i < kMessageCount; ++i)
+    if (messages.each[std::size_t(i)] == child && messages.each[std::size_t(i)]->Window() == window)
+      return childCount + i;
   return -1;
 }
 

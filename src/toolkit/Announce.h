@@ -8,9 +8,10 @@
 // Qt 6.8 and later carry it as an announcement. Before that, Qt has none, and
 // the screen readers of its time speak only what takes the focus: so each
 // message becomes a small object of the window's that takes the screen
-// reader's focus (the keyboard's stays where it is). Two such objects take
-// turns, so that each message is news to the reader, and a new one cuts off
-// the one being said, as a focus change does.
+// reader's focus (the keyboard's stays where it is). A few such objects take
+// turns, so that each message is news to the reader and keeps its words until
+// the reader has read them. The reader queues each message after the one it
+// is saying.
 
 #include <QString>
 

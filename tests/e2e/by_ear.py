@@ -93,14 +93,14 @@ class Screen:
     def in_play(self):
         return all(re.fullmatch(OPERATION, label.name or "") for label in self.labels)
 
-    def falling(self):
-        """The operations showing, nearest the water first."""
+    def falling(self, showing=True):
+        """The operations showing (or all five), nearest the water first."""
         shown = []
         for label in self.labels:
             name = label.name or ""
             if not re.fullmatch(OPERATION, name):
                 continue
-            if not label.getState().contains(pyatspi.STATE_SHOWING):
+            if showing and not label.getState().contains(pyatspi.STATE_SHOWING):
                 continue
             x, y, _, _ = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             shown.append((parse(name), y, x))
@@ -275,8 +275,8 @@ def catch_up(ear, screen):
     line = wait_line(ear, since, r"\d+ \w+ \d+", 20, ended=True)
     if check("F2 is said to its end", line is not None and line.whole()):
         heard = [(a, s, b) for a, s, b, _ in speech.make_out(line.heard())]
-        shown = screen.falling()
-        check(f"F2 says the operations nearest the water first: heard {heard}, shown {shown}",
+        shown = screen.falling(showing=False)
+        check(f"F2 says the operations nearest the water first: heard {heard}, on the screen {shown}",
               heard == shown)
     since = len(ear.lines)
     keys("Pause")
