@@ -147,8 +147,9 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     watched->removeEventFilter(this);
     CentreWithFrame();
     // A window manager may tell the frame's size a little after the window
-    // first shows; until then there is nothing to centre with.
-    for (const int ms : {50, 200, 500, 1000})
+    // first shows, on a busy machine seconds after; until then there is
+    // nothing to centre with.
+    for (const int ms : {50, 200, 500, 1000, 2000, 3000})
       QTimer::singleShot(ms, this, [this] { CentreWithFrame(); });
     return false;
   }
