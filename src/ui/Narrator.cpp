@@ -115,13 +115,13 @@ QString Narrator::Step(game::State before, const game::Playfield& game, Ms now) 
   }
   // Operations solved with the board frozen after a game count, but there is
   // no game to tell of.
-  std::vector<std::string> lost;
+  QStringList lost;
   if (wasInGame) {
     for (const Told& told : told_) {
       unheard_[std::size_t(told.k)] = true;
       reminded_[std::size_t(told.k)] = false;
       std::erase_if(saying_, [&](const auto& s) { return s.k == told.k; });
-      if (!told.solved) lost.push_back(told.operation);
+      if (!told.solved) lost << Phrase("lost", {{"operation", Spoken(told.operation)}});
     }
   }
   told_.clear();
@@ -130,9 +130,8 @@ QString Narrator::Step(game::State before, const game::Playfield& game, Ms now) 
   QStringList words;
   if (wasInGame && (state == State::Finished || state == State::Over)) {
     // The loss that ends the game brings no operation anybody will play.
-    for (const std::string& operation : lost)
-      words << Phrase("lost", {{"operation", Spoken(operation)}});
-    words << Phrase(state == State::Over ? "over" : "finished",
+    words << lost
+          << Phrase(state == State::Over ? "over" : "finished",
                     {{"solved", SolvedCount(game)}, {"lost", LostCount(game)}});
     Forget();
     return words.join(u' ');
@@ -152,8 +151,7 @@ QString Narrator::Step(game::State before, const game::Playfield& game, Ms now) 
       news.push_back(k);
   const Listed list = List(game, NearestTheWaterFirst(game, news));
   if (!news.empty()) words << Phrase("news", {{"operations", list.text}});
-  for (const std::string& operation : lost)
-    words << Phrase("lost", {{"operation", Spoken(operation)}});
+  words << lost;
   const QString line = words.join(u' ');
   Queue(line, list, now);
   return line;

@@ -237,7 +237,13 @@ def play_by_sight(screen, seconds):
     return
 
 
-def wait_line(ear, since, pattern, seconds, ended=False):
+# How long a line may wait for its turn: the screen reader may still say a line
+# the game gave just before the key (Orca takes the key before the game's
+# earlier message), up to F2's length.
+TURN = 15
+
+
+def wait_line(ear, since, pattern, seconds=TURN, ended=False):
     """The first line logged after index `since` whose text matches
     `pattern` (and, with `ended`, that was said to its end)."""
     deadline = time.monotonic() + seconds
@@ -256,7 +262,7 @@ def end_game(ear, screen):
     ear.read()
     since = len(ear.lines)
     keys("Escape")
-    said = wait_line(ear, since, "^" + re.escape(re.split(r"[:{]", phrase("finished"))[0]), 5)
+    said = wait_line(ear, since, "^" + re.escape(re.split(r"[:{]", phrase("finished"))[0]))
     shown = [screen.count("solved"), screen.count("lost")]
     check(f"ESC's end of the game is said with both counts: {said.text if said else None!r}, shown {shown}",
           said is not None and [int(n) for n in re.findall(r"\d+", said.text)] == shown)
@@ -268,11 +274,12 @@ def catch_up(ear, screen):
     ear.read()
     since = len(ear.lines)
     keys("Pause")
-    paused = wait_line(ear, since, "^" + re.escape(phrase("paused").rstrip(".")), 3)
+    paused = wait_line(ear, since, "^" + re.escape(phrase("paused").rstrip(".")))
     check("the Pause key's pause is said", paused is not None)
     since = len(ear.lines)
     keys("F2")
-    line = wait_line(ear, since, r"\d+ \w+ \d+", 20, ended=True)
+    line = wait_line(ear, since, "^" + re.escape(phrase("falling-paused").split("{")[0].strip()),
+                     TURN + 15, ended=True)
     if check("F2 is said to its end", line is not None and line.whole()):
         heard = [(a, s, b) for a, s, b, _ in speech.make_out(line.heard())]
         shown = screen.falling(showing=False)
@@ -281,7 +288,7 @@ def catch_up(ear, screen):
     since = len(ear.lines)
     keys("Pause")
     check("the Pause key's play is said",
-          wait_line(ear, since, "^" + re.escape(phrase("resumed").rstrip(".")), 3) is not None)
+          wait_line(ear, since, "^" + re.escape(phrase("resumed").rstrip("."))) is not None)
 
 
 def said_by_the_game(debug_file):

@@ -43,6 +43,9 @@ from orca import debug
 if debug.debugFile is not None:
     debug.debugFile.reconfigure(line_buffering=True)
 PY
+# Orca runs once a machine's user: another Orca (a desktop's, another test's)
+# would make this one refuse to start.
+pgrep -u "$(id -u)" -x orca >/dev/null && { fail "another Orca runs for this user; this test needs its own"; finish; }
 AS_THE_USER=(env -u LC_ALL HOME="$ORCA_HOME" XDG_CONFIG_HOME="$ORCA_HOME/.config" XDG_DATA_HOME="$ORCA_HOME/.local/share")
 SAID="$SPEECHD_LOG/speech-dispatcher.log"
 "${AS_THE_USER[@]}" LOCPATH="$LOG_DIR/locale" LANG=es_ES.UTF-8 LANGUAGE=es orca -u "$ORCA_HOME/orca" --debug-file "$LOG_DIR/orca-debug.log" >"$LOG_DIR/orca.log" 2>&1 &
