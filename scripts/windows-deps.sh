@@ -26,7 +26,7 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 MIRROR=${CALCULO_DEBIAN_MIRROR:-http://deb.debian.org}
 # Raise when the way a dependency is configured changes, so that the cache
 # built the old way is not reused.
-RECIPE=1
+RECIPE=2
 
 log() { echo "windows-deps: $*" >&2; }
 
@@ -112,7 +112,10 @@ build_qt() {
   src=$(fetch qt6-base "$QT_VERSION")
   # Core, Gui, Widgets, the windows platform plugin and its styles: what the
   # game uses. Debian's source has no wintab headers, hence no tablet events;
-  # with OpenGL off, the dynamic OpenGL loader must go too.
+  # with OpenGL off, the dynamic OpenGL loader must go too. Fonts go through
+  # GDI, Qt 6.4's default on Windows: its DirectWrite font database is built
+  # only with Direct2D, yet the platform plugin links it whenever DirectWrite
+  # is on.
   env -u PKG_CONFIG_PATH PKG_CONFIG_LIBDIR=/nonexistent \
     cmake -S "$src" -B "$WORK/build-qt" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
@@ -124,7 +127,8 @@ build_qt() {
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
     -DFEATURE_testlib=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF \
-    -DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
+    -DFEATURE_tabletevent=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
     -DFEATURE_sql_sqlite=OFF >&2
   cmake --build "$WORK/build-qt" -j "$JOBS" >&2
