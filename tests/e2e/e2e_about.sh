@@ -40,7 +40,7 @@ ABOUT=$(about_window)
 read -r X Y < <(window_origin "$ABOUT"); read -r WIDTH HEIGHT < <(window_size "$ABOUT")
 check "about box is 398 x 306 (got ${WIDTH} x ${HEIGHT})" test "$WIDTH" -eq 398 -a "$HEIGHT" -eq 306
 # Under weston the compositor places windows.
-[ "$SESSION" = x11 ] && check "about box is centred (at $X,$Y)" \
+openbox_session && check "about box is centred (at $X,$Y)" \
     test $((X + WIDTH / 2 - SCREEN_W / 2)) -le 20 -a $((SCREEN_W / 2 - X - WIDTH / 2)) -le 20 \
          -a $((Y + HEIGHT / 2 - SCREEN_H / 2)) -le 40 -a $((SCREEN_H / 2 - Y - HEIGHT / 2)) -le 40
 check "about box is above the main window" about_on_top
