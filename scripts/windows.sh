@@ -11,8 +11,9 @@
 # with build-windows/bin/calculo.exe, the game itself, beside them. Any
 # arguments are handed to CMake (for example -DCALCULO_BENCHMARKS=ON).
 #
-# The first run builds Qt and SDL for Windows from Debian's sources (about
-# 20 minutes on two cores; see scripts/windows-deps.sh); later runs reuse them.
+# The first run builds Qt and SDL for Windows from Debian's sources (20
+# minutes or more on two cores; see scripts/windows-deps.sh); later runs
+# reuse them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh windows
