@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what the game needs on Debian 12, with apt-get:
-#   setup.sh play   what building and playing need (the default)
-#   setup.sh test   that, and what the tests, benchmarks, tools and the
-#                   package check need
+#   setup.sh play     what building and playing need (the default)
+#   setup.sh windows  that, and what making the Windows game needs (the
+#                     cross compiler, the source packages' tools, wine, NSIS)
+#   setup.sh test     all of that, and what the tests, benchmarks, tools and
+#                     the package check need
 # Only missing packages are installed; nothing happens when all are there.
 # As root it installs them itself, otherwise through sudo; without sudo it
 # says what to run as root instead, and fails.
@@ -14,6 +16,13 @@ PLAY=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libsdl2-dev
   fonts-comic-neue fonts-liberation xdg-utils qt6-wayland
+)
+# The Windows game: Qt's host tools (moc, rcc, uic) must match the Qt source
+# it is built from; dpkg-dev unpacks Debian's source packages; python3 makes
+# the icon; wine runs the result and its tests.
+WINDOWS=(
+  qt6-base-dev-tools dpkg-dev xz-utils python3
+  g++-mingw-w64-x86-64-posix nsis zip wine wine64
 )
 TEST=(
   libgtest-dev libbenchmark-dev
@@ -28,9 +37,10 @@ TEST=(
 
 case "${1:-play}" in
   play) PACKAGES=("${PLAY[@]}") ;;
-  test) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
+  windows) PACKAGES=("${PLAY[@]}" "${WINDOWS[@]}") ;;
+  test) PACKAGES=("${PLAY[@]}" "${WINDOWS[@]}" "${TEST[@]}") ;;
   *)
-    echo "usage: $0 [play|test]" >&2
+    echo "usage: $0 [play|windows|test]" >&2
     exit 2
     ;;
 esac

@@ -13,6 +13,13 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTIN
 cmake --build "$BUILD" -j "$JOBS"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600
 
+# The Windows game (its Qt and SDL built from Debian's sources the first time,
+# then reused from ~/.cache), played and installed under wine; the Linux
+# build's screen probe and game take part in its tests.
+WIN_BUILD=${WINDOWS_BUILD_DIR:-build-windows}
+WINDOWS_BUILD_DIR=$WIN_BUILD bash scripts/windows.sh -DCALCULO_LINUX_BUILD="$(cd "$BUILD" && pwd)"
+ctest --test-dir "$WIN_BUILD" --output-on-failure --timeout 900
+
 # The monkey test again, on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer: 20 000 random events on the real windows.
 SAN=${SANITIZE_BUILD_DIR:-build-sanitize}

@@ -2,18 +2,18 @@
 
 #include "SdlAudio.h"
 
-#include <dlfcn.h>
-
 #include <cstring>
+
+#include "platform/Platform.h"
 
 namespace calculo {
 namespace {
 
-// dlsym hands back an object pointer; copying its bits is the portable way to
-// turn it into the function pointer it really is.
+// The system hands back an object pointer; copying its bits is the portable
+// way to turn it into the function pointer it really is.
 template <typename Function>
 bool Find(void* library, const char* name, Function& into) noexcept {
-  void* symbol = dlsym(library, name);
+  void* symbol = platform::FindFunction(library, name);
   if (symbol == nullptr) return false;
   static_assert(sizeof(Function) == sizeof(symbol));
   std::memcpy(&into, &symbol, sizeof(into));
@@ -24,12 +24,10 @@ bool Find(void* library, const char* name, Function& into) noexcept {
 
 std::optional<SdlAudio> LoadSdlAudio(const char* library) noexcept {
   if (library == nullptr || *library == '\0') return std::nullopt;
-  // Local: SDL's symbols stay out of the way of anything loaded later. Lazy:
-  // of the two dozen libraries SDL brings (sound servers, codecs, window
-  // systems) the game calls few, so their functions are bound when first
+  // Where the system loads it at run time, its functions are bound when first
   // called rather than all at once while the drum roll waits (2 M fewer
-  // instructions; SDL itself binds everything on loading anyway).
-  void* handle = dlopen(library, RTLD_LAZY | RTLD_LOCAL);
+  // instructions on Linux; SDL itself binds everything on loading anyway).
+  void* handle = platform::OpenLibrary(library);
   if (handle == nullptr) return std::nullopt;
   SdlAudio sdl;
   // Each function is found under its own name with SDL's prefix.
@@ -46,7 +44,7 @@ std::optional<SdlAudio> LoadSdlAudio(const char* library) noexcept {
   // An incomplete library is of no use; a complete one is never closed (see
   // the header), so this handle's reference simply stays.
   if (!complete) {
-    dlclose(handle);
+    platform::CloseLibrary(handle);
     return std::nullopt;
   }
   return sdl;

@@ -2,11 +2,12 @@
 
 #pragma once
 
-// The few SDL functions the sound needs, found at run time. The game does not
-// link SDL: loading it and the two dozen libraries it brings (sound servers,
-// codecs, display back-ends) would cost every start-up several milliseconds on
-// the user-interface thread. The sound's own thread loads it instead, and a
-// game without it simply runs silent.
+// The few SDL functions the sound needs, found at run time. On Linux the game
+// does not link SDL: loading it and the two dozen libraries it brings (sound
+// servers, codecs, display back-ends) would cost every start-up several
+// milliseconds on the user-interface thread. The sound's own thread loads it
+// instead, and a game without it simply runs silent. On Windows SDL is part of
+// the executable, and its functions are found just the same (see platform/).
 //
 // SDL's headers give the types and the exact signatures only; every call goes
 // through this table.
@@ -15,10 +16,12 @@
 
 #include <optional>
 
+#include "platform/Platform.h"
+
 namespace calculo {
 
-// The name the runtime library has on every Linux distribution that ships SDL 2.
-inline constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
+// SDL's library, by the name the system knows it under.
+inline constexpr const char* kSdlLibrary = platform::kSoundLibrary;
 
 struct SdlAudio {
   decltype(&SDL_SetHint) SetHint = nullptr;

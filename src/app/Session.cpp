@@ -2,11 +2,7 @@
 
 #include "Session.h"
 
-#include <clocale>
 #include <cstdlib>
-#include <strings.h>
-
-#include <langinfo.h>
 
 namespace calculo {
 
@@ -45,18 +41,6 @@ CommandLineWithPlatform::CommandLineWithPlatform(int argc, char** argv,
   for (std::string& arg : args_) pointers_.push_back(arg.data());
   argc_ = static_cast<int>(args_.size());
   pointers_.push_back(nullptr);
-}
-
-void UseUtf8CharacterLocale() {
-  const char* codeset = nl_langinfo(CODESET);
-  if (codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0)) return;
-  // The language of the locale stays; only its characters change.
-  std::string name = std::setlocale(LC_CTYPE, nullptr) ? std::setlocale(LC_CTYPE, nullptr) : "C";
-  name = name.substr(0, name.find_first_of(".@"));
-  if (name == "POSIX") name = "C";
-  for (const std::string& candidate :
-       {name + ".UTF-8", std::string("C.UTF-8"), std::string("C.utf8")})
-    if (std::setlocale(LC_CTYPE, candidate.c_str())) return;
 }
 
 }  // namespace calculo

@@ -46,12 +46,4 @@ class CommandLineWithPlatform {
   int argc_ = 0;
 };
 
-// Qt hands text to the system as UTF-8. Where the character locale is not a
-// UTF-8 one (a bare container or a minimal install has none, so "C"), the X
-// libraries would take the window title's UTF-8 for Latin-1 and write it
-// garbled into the window's legacy title (WM_NAME); so the character locale
-// becomes a UTF-8 one. Call once the QApplication exists, which applies the
-// locale of the environment first.
-void UseUtf8CharacterLocale();
-
 }  // namespace calculo

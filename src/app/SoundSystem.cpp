@@ -2,9 +2,9 @@
 
 #include "SoundSystem.h"
 
-#include <pthread.h>
-
 #include <utility>
+
+#include "platform/Platform.h"
 
 namespace calculo {
 namespace {
@@ -137,7 +137,7 @@ void SoundSystem::StartVoice(const DecodedCue* cue) noexcept {
 // --- The sound's thread ---------------------------------------------------
 
 void SoundSystem::Run() noexcept {
-  pthread_setname_np(pthread_self(), "calculo-sound");
+  platform::NameThisThread("calculo-sound");
   SDL_AudioSpec obtained{};
   const SDL_AudioDeviceID device = StartUp(obtained);
   Lock lock(mutex_);

@@ -61,7 +61,7 @@ struct SoundOptions {
   // How long the device stays open after the last cue has ended. A stretch
   // of kKeepOpen or more keeps it open for good.
   std::chrono::milliseconds closeAfterSilence{3000};
-  // The SDL 2 runtime library, by the name the dynamic loader knows it.
+  // The SDL 2 library, by the name the system knows it under.
   const char* library = kSdlLibrary;
   // Start nothing until the first cue: a game left waiting costs neither the
   // memory of SDL and its libraries nor that of the recordings, and the first

@@ -37,6 +37,7 @@
 #include "Session.h"
 #include "SoundSystem.h"
 #include "Version.h"
+#include "platform/Platform.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Timer.h"
 #include "toolkit/hints/HintApplication.h"
@@ -173,18 +174,15 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
-  // The sound server's mixer shows the game with its icon: PulseAudio's
-  // client library (PipeWire's PulseAudio service too) takes it from the
-  // environment when SDL connects. A value already there stays. Set before
-  // any thread starts: changing the environment beside threads that read it
-  // is not safe.
-  setenv("PULSE_PROP_application.icon_name", CALCULO_APP_ID, 0);
+  // The sound server's mixer shows the game with its icon. Before any thread
+  // starts: changing the environment beside threads that read it is not safe.
+  platform::ShowIconInSoundMixer(CALCULO_APP_ID);
   toolkit::FontConfigWarmUp fonts;
   previousHandler = qInstallMessageHandler(StartUpMessages);
   QApplication::setApplicationName(TitleFromExecutable(argc > 0 ? argv[0] : "calculo"));
   calculo::CommandLineWithPlatform commandLine(argc, argv, calculo::CurrentSessionEnvironment());
   QApplication app(commandLine.argc(), commandLine.argv());
-  calculo::UseUtf8CharacterLocale();
+  platform::UseUtf8CharacterLocale();
   qInstallMessageHandler(previousHandler);
 
   calculo::SoundOptions soundOptions;

@@ -2,20 +2,21 @@
 
 #include "toolkit/Fonts.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <system_error>
 #include <type_traits>
 
+#include "platform/Platform.h"
+
 namespace toolkit {
 
 namespace {
 
 // The few fontconfig calls the warm-up makes, looked up in the process: Qt's
-// own library brings fontconfig in, so it is not linked a second time.
+// own library brings fontconfig in where the system draws with it, so it is
+// not linked a second time.
 struct FontConfigCalls {
   using Pattern = void;
   int (*Init)() = nullptr;
@@ -29,8 +30,8 @@ struct FontConfigCalls {
   static FontConfigCalls Find() noexcept {
     FontConfigCalls fc;
     const auto find = [](auto& function, const char* name) {
-      function =
-          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(RTLD_DEFAULT, name));
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+          platform::FindLoadedFunction(name));
     };
     find(fc.Init, "FcInit");
     find(fc.NameParse, "FcNameParse");
@@ -117,8 +118,8 @@ void Substitute(const QString& family, const QString& installed) {
 }  // namespace
 
 void InstallFontSubstitutions() {
-  Substitute(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  Substitute(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+  for (const auto& [family, installed] : platform::FontSubstitutes())
+    Substitute(QString::fromUtf8(family), QString::fromUtf8(installed));
 }
 
 void InstallFontSubstitutions(FontConfigWarmUp& warmUp) {

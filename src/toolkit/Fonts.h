@@ -17,11 +17,12 @@ namespace toolkit {
 
 class FontConfigWarmUp;
 
-// Maps the classic desktop families the layouts name to the free families
-// installed with the game: "MS Sans Serif" -> "Liberation Sans",
-// "MS Serif" -> "Liberation Serif". ("Comic Sans MS" is resolved to Comic
-// Neue by fontconfig's own alias.) Call once at start-up; calling again is
-// harmless.
+// Maps the classic desktop families the layouts name to the families the
+// system draws them with (platform::FontSubstitutes): on Linux the free ones
+// installed with the game, "MS Sans Serif" -> "Liberation Sans",
+// "MS Serif" -> "Liberation Serif" ("Comic Sans MS" is resolved to Comic Neue
+// by fontconfig's own alias); on Windows none, as Windows has them. Call once
+// at start-up; calling again is harmless.
 void InstallFontSubstitutions();
 // The same, plus the families the warm-up found behind fontconfig's aliases
 // ("Comic Sans MS" -> whatever this machine draws it with), so that Qt meets

@@ -2,6 +2,7 @@
 
 // Which window system the game asks for, by the desktop session it starts in.
 #include "Session.h"
+#include "platform/Platform.h"
 
 #include <clocale>
 
@@ -70,7 +71,7 @@ TEST(Session, CharacterLocaleBecomesUtf8AndKeepsItsLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);
     ASSERT_NE(std::setlocale(LC_CTYPE, c.set), nullptr);
-    calculo::UseUtf8CharacterLocale();
+    platform::UseUtf8CharacterLocale();
     EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), c.expected);
     EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
   }

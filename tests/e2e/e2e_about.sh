@@ -51,7 +51,7 @@ wait_for "about box shown" '[ -n "$(about_window)" ]'
 ABOUT=$(about_window)
 check_soon "about box is 398 x 306" 5 sized_398_by_306 || echo "  (got ${WIDTH} x ${HEIGHT})"
 # Under weston the compositor places windows.
-if [ "$SESSION" = x11 ]; then check_soon "about box is centred" 5 centred || echo "  (at $X,$Y)"; fi
+if openbox_session; then check_soon "about box is centred" 5 centred || echo "  (at $X,$Y)"; fi
 check_soon "about box is above the main window" 5 about_on_top
 wait_for "about box painted" about_painted 10
 

@@ -12,12 +12,17 @@ start_game LANG= LANGUAGE= LC_ALL= LC_CTYPE= LC_MESSAGES=
 check "only the main window is shown" test "$(visible_windows_of_game)" -eq 1
 sized() { read -r W H < <(client_size); test "$W" -eq 597 -a "$H" -eq 481; }
 check_soon "client area is 597 x 481" 5 sized || echo "  (got ${W} x ${H})"
-if [ "$SESSION" = x11 ]; then
-    # The window manager's frame is centred, to the pixel.
+if openbox_session; then
+    # The window manager's frame is centred, to the pixel. Under wine the game
+    # centres the frame that Windows gives it, which wine sizes by its own
+    # metrics while openbox draws another: their difference is allowed.
+    SLACK=0
+    [ "$SESSION" = wine ] && SLACK=8
     centred() {
         read -r X Y < <(client_origin)
         read -r FL FR FT FB < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
-        test $((X - FL)) -eq $(((SCREEN_W - W - FL - FR) / 2)) -a $((Y - FT)) -eq $(((SCREEN_H - H - FT - FB) / 2))
+        local off_x=$((X - FL - (SCREEN_W - W - FL - FR) / 2)) off_y=$((Y - FT - (SCREEN_H - H - FT - FB) / 2))
+        test "${off_x#-}" -le "$SLACK" -a "${off_y#-}" -le "$SLACK"
     }
     check_soon "framed window is centred" 5 centred || echo "  (client at $X,$Y, frame $FL $FR $FT $FB)"
 fi
@@ -27,8 +32,12 @@ if [ "$SESSION" != wayland ]; then
     check "legacy title (WM_NAME) is exact" \
         test "$(xq xprop -id "$WIN" WM_NAME)" = "WM_NAME(STRING) = \"$TITLE\""
     # The icon comes just after the first paint; the window manager gets both sizes.
+    # On Windows the task bar takes Windows' big and small sizes, which wine
+    # hands on to the window manager.
     icon_sizes() { xq xprop -id "$WIN" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' '; }
-    wait_for "the window's icon" '[ "$(icon_sizes)" = "Icon (32 x 32) Icon (64 x 64) " ]' 5 && pass "the window carries its icon"
+    ICONS="Icon (32 x 32) Icon (64 x 64) "
+    [ "$SESSION" = wine ] && ICONS="Icon (32 x 32) Icon (16 x 16) "
+    wait_for "the window's icon" '[ "$(icon_sizes)" = "$ICONS" ]' 5 && pass "the window carries its icon"
 fi
 
 # The lower part of the control panel: buttons and settings, below the counters.

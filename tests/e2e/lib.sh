@@ -9,7 +9,9 @@
 #   wayland   the Wayland compositor weston, shown on that X screen, with the game
 #             on Qt's native Wayland platform;
 #   xwayland  the same compositor with its X server, XWayland, and the game started
-#             as on a Wayland desktop, choosing its platform itself.
+#             as on a Wayland desktop, choosing its platform itself;
+#   wine      GAME is the Windows game (calculo.exe), run by wine on the X screen
+#             with openbox, in a wine prefix of the test's own.
 # Under weston, keys and clicks sent to the X screen reach the compositor's clients
 # as real input; the compositor tells where its windows are (weston-debug).
 set -u
@@ -31,6 +33,8 @@ TOOLS_LOCALE=C.UTF-8
 QUERY_DISPLAY=${DISPLAY:-}
 
 fail() { echo "FAIL: $*"; FAILURES=$((FAILURES + 1)); }
+# True where the game's windows are plain X windows framed by openbox.
+openbox_session() { [ "$SESSION" = x11 ] || [ "$SESSION" = wine ]; }
 pass() { echo "ok: $*"; }
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 # check_soon WHAT SECONDS COMMAND...: a check of a state the game reaches a moment
@@ -52,6 +56,7 @@ ensure_display() {
     trap 'stop_session' EXIT
     case "$SESSION" in
         x11) start_openbox ;;
+        wine) start_openbox; start_wine ;;
         wayland) start_weston ;;
         xwayland) start_weston --xwayland ;;
         *) echo "unknown CALCULO_E2E_SESSION: $SESSION"; exit 2 ;;
@@ -85,6 +90,7 @@ bus_has() {
 
 stop_session() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ "$SESSION" = wine ] && wineserver -k 2>/dev/null
     [ -n "$HELPER_PIDS" ] && kill $HELPER_PIDS 2>/dev/null
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
     return 0
@@ -101,6 +107,15 @@ start_openbox() {
         [ -e "$LOG_DIR/wm-ready" ] && wmctrl -m >/dev/null 2>&1 && break
         sleep 0.1
     done
+}
+
+# A wine prefix of the test's own, made before the game starts (making it
+# shows a window of wine's own); no prompts for wine's .NET and HTML engines.
+start_wine() {
+    command -v wine >/dev/null || { fail "wine is not installed (scripts/setup.sh installs it)"; finish; }
+    export WINEPREFIX="$LOG_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    wine wineboot --init >"$LOG_DIR/wineboot.log" 2>&1 || { fail "wine could not make its prefix"; finish; }
+    wineserver -w
 }
 
 # weston on the X screen, filling it, with a socket and a runtime directory of its
@@ -170,13 +185,18 @@ start_game() {
     for a in "$@"; do
         if [ "${a#*=}" = "" ]; then unsets+=(-u "${a%=}"); else assignments+=("$a"); fi
     done
-    env "${unsets[@]}" "${assignments[@]}" "$GAME" >"$LOG_DIR/game.log" 2>&1 &
+    local run=("$GAME")
+    # Windows has no C locale: titles are Unicode. Wine writes them to X in
+    # its own Unix locale, which must therefore be a UTF-8 one, whatever the
+    # caller's.
+    [ "$SESSION" = wine ] && run=(env LC_ALL=C.UTF-8 wine "$GAME")
+    env "${unsets[@]}" "${assignments[@]}" "${run[@]}" >"$LOG_DIR/game.log" 2>&1 &
     GAME_PID=$!
     # Without its window nothing else can be checked. (How fast it comes is the
     # start-up benchmark's business; here a loaded machine only must not fail.)
     wait_for "main window mapped" '[ -n "$(main_window)" ]' 30 || { game_state; finish; }
     WIN=$(main_window)
-    [ "$SESSION" = x11 ] && { xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true; }
+    openbox_session && { xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true; }
     sleep 0.5
     # Mapped is not yet painted: the checks that follow read the screen.
     wait_for "main window painted" 'painted $(client_origin)' 30 || { game_state; finish; }
@@ -302,7 +322,7 @@ type_keys() { xdotool key --delay 60 "$@"; }
 # motion, held inside its screen: from the far corner to the near one first, the
 # X pointer and weston's start out at the same place.
 pointer_to() {
-    if [ "$SESSION" != x11 ]; then
+    if ! openbox_session; then
         xdotool mousemove --sync $((SCREEN_W - 1)) $((SCREEN_H - 1))
         xdotool mousemove --sync 0 0
     fi
@@ -321,7 +341,7 @@ click_at() {  # click_at X Y (window coordinates)
 close_main_window() {
     local x1 y1 x2 y2
     case "$SESSION" in
-        x11) wmctrl -c "$TITLE" ;;
+        x11 | wine) wmctrl -c "$TITLE" ;;
         wayland) read -r x1 y1 x2 y2 < <(main_view); pointer_to $((x2 - 17)) $((y1 + 15)); xdotool click 1 ;;
         xwayland)
             # weston goes on showing an X window for a second or so after it
@@ -333,7 +353,7 @@ close_main_window() {
 # Waits until WINDOW has the keyboard, where the session can tell; weston gives
 # it to a window as it appears.
 wait_active() {  # wait_active WHAT WINDOW
-    if [ "$SESSION" = x11 ]; then
+    if openbox_session; then
         ACTIVE_WANTED=$2
         wait_for "$1" '[ "$(xdotool getactivewindow 2>/dev/null)" = "$ACTIVE_WANTED" ]' 5
     else
