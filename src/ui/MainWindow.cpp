@@ -106,16 +106,16 @@ void MainWindow::FormKeyPress(char key) {
   Step([&] { game_.Type(static_cast<unsigned char>(key)); });
 }
 
-// For a player without a mouse: the keys act as clicks on the buttons would,
-// cue and all, while the buttons are there to click. The Pause key and the
-// play/pause key pause a game that falls and resume one that waits; a
-// keyboard's play/pause key comes as "play", so play toggles too.
 // A screen reader stops speaking at every key: the narrator says again
 // whatever that cut off.
 void MainWindow::FormKeyArrived(const QKeyEvent&) {
   if (toolkit::Announcing()) narrator_.KeyPressed(SpeechClock());
 }
 
+// For a player without a mouse: the keys act as clicks on the buttons would,
+// cue and all, while the buttons are there to click. The Pause key and the
+// play/pause key pause a game that falls and resume one that waits; a
+// keyboard's play/pause key comes as "play", so play toggles too.
 bool MainWindow::FormKeyDown(const QKeyEvent& key) {
   toolkit::SpeedButton* button = nullptr;
   switch (key.key()) {
